@@ -388,9 +388,13 @@ struct PlatformHooks {
   std::function<void(const std::string& event)> onEvent;
   // Answers a message box in place of the system (headless); returns 1 OK, 0 Cancel.
   std::function<int(const std::string& text, int flag)> onMessageBox;
+  // Called at the timing marks of the game ("draw": the frame's drawing
+  // starts; "logo-begin"/"logo-end": the logo show's waiting; "startup-end").
+  std::function<void(const char* mark)> onTiming;
 };
 PlatformHooks& Hooks();
 void ReportEvent(const std::string& event);
+void MarkTiming(const char* mark);  // calls Hooks().onTiming when set
 // Headless mode: dummy drivers, software renderer, virtual clock, no system
 // message boxes. Must be chosen before PlatformInit.
 void SetHeadless(bool on);
