@@ -64,6 +64,11 @@ static std::atomic<bool> g_voiceEnded[kMaxVoices];
 static uint64_t g_nextGeneration = 1;
 static uint64_t g_startCounter = 0;
 
+// Milliseconds between two readings of the 32-bit clock, across its wrap.
+static int64_t ClockSince(int32_t since) {
+  return static_cast<int32_t>(static_cast<uint32_t>(TimeMs()) - static_cast<uint32_t>(since));
+}
+
 static void SDLCALL OnMixerChannelFinished(int channel) {
   if (channel >= 0 && channel < kMaxVoices) g_voiceEnded[channel].store(true);
 }
@@ -81,6 +86,7 @@ static size_t MemRead(void* ptr, size_t size, size_t nmemb, void* source) {
   MemoryReader* m = static_cast<MemoryReader*>(source);
   if (size == 0 || nmemb == 0) return 0;
   size_t n = std::min(nmemb, (m->size - m->pos) / size);
+  if (n == 0) return 0;
   memcpy(ptr, m->data + m->pos, n * size);
   m->pos += n * size;
   return n;
@@ -219,7 +225,7 @@ static bool VoiceEnded(int v) {
   // unpaused time on the game's clock.
   if (voice.sound->loop) return false;
   int64_t played = voice.playedMs;
-  if (!voice.paused) played += static_cast<int32_t>(TimeMs() - voice.resumedAt);
+  if (!voice.paused) played += ClockSince(voice.resumedAt);
   return played >= voice.sound->durationMs;
 }
 
@@ -361,7 +367,7 @@ void ChannelPause(const TChannelPtr& ch) {
   if (v < 0 || ch->paused) return;
   Voice& voice = g_voices[v];
   if (g_deviceOpen) Mix_Pause(v);
-  voice.playedMs += static_cast<int32_t>(TimeMs() - voice.resumedAt);
+  voice.playedMs += ClockSince(voice.resumedAt);
   voice.paused = true;
   ch->paused = true;
 }

@@ -52,7 +52,8 @@ bool IsHeadless() { return g_headless; }
 
 void PlatformEnsureSdl() {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A stopped headless run ends at once; the game turns Ctrl+C into a close.
+    if (g_headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
       fprintf(stderr, "SDL events could not start: %s\n", SDL_GetError());
   }

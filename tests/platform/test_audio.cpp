@@ -325,3 +325,29 @@ TEST_F(SilentAudioTest, AOneShotEndsAfterItsUnpausedDurationOnTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A machine whose audio driver cannot start: the same silent fallback.
+TEST(AudioFallbackTest, ADriverThatFailsRunsSilent) {
+  PlatformShutdown();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+  PlatformInit();
+  bool open = AudioDeviceOpen();
+  static const std::vector<uint8_t> ogg = EncodeOgg(4410, 1, 44100);
+  RegisterEmbeddedFile("sound\\fallback.ogg", ogg.data(), ogg.size());
+  TSoundPtr s = LoadSoundFile("incbin::sound\\fallback.ogg", false);
+  TChannelPtr ch = StartSound(s);
+  bool playing = ChannelPlaying(ch);
+  AdvanceVirtualClock(101);
+  bool ended = !ChannelPlaying(ch);
+  PlatformShutdown();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  PlatformInit();
+  EXPECT_FALSE(open);
+  EXPECT_TRUE(playing);
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(AudioDeviceOpen());
+}
+
+}  // namespace
