@@ -17,5 +17,8 @@ void CanvasToWindow(int cx, int cy, int* wx, int* wy);
 void PlatformEndFrame(int sync);
 // Makes sure SDL's core and event subsystems are up (idempotent).
 void PlatformEnsureSdl();
+// Opens the mixer (or the silent stand-in when no device opens) and closes it.
+void PlatformAudioOpen();
+void PlatformAudioClose();
 // Handles one SDL event that concerns input or the window.
 void PlatformHandleEvent(const SDL_Event& e);

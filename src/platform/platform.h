@@ -410,3 +410,6 @@ void InjectMouseMove(int x, int y);  // window pixels
 void InjectTypedChar(int code);
 void InjectClose();
 void InjectSuspend(bool suspended);
+// Audio opens no device at the next PlatformInit, as on a machine without
+// sound (tests of the silent fallback).
+void SetAudioDisabledForTest(bool disabled);
