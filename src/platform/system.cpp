@@ -154,6 +154,10 @@ void ReportEvent(const std::string& event) {
   if (Hooks().onEvent) Hooks().onEvent(event);
 }
 
+void MarkTiming(const char* mark) {
+  if (Hooks().onTiming) Hooks().onTiming(mark);
+}
+
 // ---------------------------------------------------------------------------
 // Message boxes
 // ---------------------------------------------------------------------------
