@@ -224,6 +224,8 @@ std::string Trim(const std::string& s);
 int32_t TextToInt(const std::string& s);
 int64_t TextToLong(const std::string& s);
 double TextToFloat(const std::string& s);
+// The same without "$" and "%": script value tokens, where "$10" reads 0.
+double TextToReal(const std::string& s);
 std::string IntToText(int64_t v);
 std::string FloatToText(double v);  // the runtime's own way of printing a real
 
