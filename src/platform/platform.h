@@ -34,6 +34,13 @@ template <typename T> class TList {
     std::shared_ptr<T> value;  // null once removed (or for the sentinel)
     std::shared_ptr<Node> next;
     std::weak_ptr<Node> prev;
+    // Removed nodes keep their forward links, so a walk can hold a long chain
+    // of them (a list emptied during a walk); release it in a loop rather
+    // than one nested destructor per node.
+    ~Node() {
+      std::shared_ptr<Node> n = std::move(next);
+      while (n && n.use_count() == 1) n = std::move(n->next);
+    }
   };
 
 public:

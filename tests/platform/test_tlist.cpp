@@ -259,3 +259,23 @@ TEST(TList, DestroyingTheListReleasesEveryRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A large list emptied while a walk stands on its first element leaves the
+// walk holding every removed node; releasing them must not recurse per node.
+TEST(TList, EmptyingALargeListDuringAWalk) {
+  TList<int> l;
+  const int n = 300000;
+  for (int i = 0; i < n; ++i) l.Append(std::make_shared<int>(i));
+  int visits = 0;
+  for (const auto& v : l) {
+    ++visits;
+    if (*v == 0)
+      for (int i = 0; i < n; ++i) l.Remove(l.First());
+  }
+  EXPECT_EQ(visits, 1);
+  EXPECT_TRUE(l.IsEmpty());
+}
+
+}  // namespace
