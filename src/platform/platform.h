@@ -34,6 +34,13 @@ template <typename T> class TList {
     std::shared_ptr<T> value;  // null once removed (or for the sentinel)
     std::shared_ptr<Node> next;
     std::weak_ptr<Node> prev;
+    // Removed nodes keep their forward links, so a walk can hold a long chain
+    // of them (a list emptied during a walk); release it in a loop rather
+    // than one nested destructor per node.
+    ~Node() {
+      std::shared_ptr<Node> n = std::move(next);
+      while (n && n.use_count() == 1) n = std::move(n->next);
+    }
   };
 
 public:
@@ -164,7 +171,8 @@ std::string ResolvePath(const std::string& path);
 
 TStreamPtr OpenFileRead(const std::string& path);   // disk or "incbin::"; null on failure
 TStreamPtr OpenFileWrite(const std::string& path);  // create or truncate; null on failure
-TStreamPtr OpenFileStream(const std::string& path); // read and write, created when missing
+TStreamPtr OpenFileStream(const std::string& path); // read and write, created when missing;
+                                                    // "incbin::" opens read-only
 TStreamPtr OpenMemoryStream(std::vector<uint8_t> bytes);  // read-only
 void CloseFileStream(TStreamPtr& s);                // flushes and releases; s becomes null
 
@@ -196,11 +204,12 @@ int PathKind(const std::string& path);  // 0 missing, 1 file, 2 folder
 struct TDirectory;
 using TDirectoryPtr = std::shared_ptr<TDirectory>;
 TDirectoryPtr OpenDirectory(const std::string& path);  // null when it is no folder
-std::string NextDirEntry(const TDirectoryPtr& d);  // "" at the end; "." and ".." included
+// "" at the end; "." and ".." first, then the names in byte order.
+std::string NextDirEntry(const TDirectoryPtr& d);
 void CloseDirectory(TDirectoryPtr& d);
-bool MakeDirectory(const std::string& path);
+bool MakeDirectory(const std::string& path);  // with its parents; true when it exists after
 bool CopyDirectory(const std::string& from, const std::string& to);  // recursive
-bool DeleteDirectory(const std::string& path);  // recursive
+bool DeleteDirectory(const std::string& path);  // recursive; links are removed, not followed
 bool DeleteFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 std::string CurrentDirectory();
@@ -224,6 +233,8 @@ std::string Trim(const std::string& s);
 int32_t TextToInt(const std::string& s);
 int64_t TextToLong(const std::string& s);
 double TextToFloat(const std::string& s);
+// The same without "$" and "%": script value tokens, where "$10" reads 0.
+double TextToReal(const std::string& s);
 std::string IntToText(int64_t v);
 std::string FloatToText(double v);  // the runtime's own way of printing a real
 
