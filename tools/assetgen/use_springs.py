@@ -274,8 +274,10 @@ def gaser():
 
 def _jumper_cell(cv, i):
     p = i / 7
-    top = 22 + 18 * p
-    base = 56
+    # The game tests the bouncer's touch 14 px below its middle, so the pad
+    # rests just above that line.
+    top = 30 + 14 * p
+    base = 57
     # Coil.
     n = 4
     for k in range(n):
