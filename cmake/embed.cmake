@@ -3,7 +3,9 @@
 #   <registered name><TAB><file under assets/>
 # A name may appear twice (the first registration wins at run time); each
 # distinct file is embedded once. The assembler's .incbin keeps this fast, and
-# OBJECT_DEPENDS makes a changed asset rebuild the object.
+# OBJECT_DEPENDS makes a changed asset rebuild the object. A line whose file is
+# missing is left out with one warning for all of them, so a checkout where
+# some assets are not generated yet still builds (it registers fewer files).
 set(ZALVORA_MANIFEST ${CMAKE_SOURCE_DIR}/assets/manifest.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZALVORA_MANIFEST})
 
@@ -14,6 +16,7 @@ set(_decl_text "")
 set(_table_text "")
 set(_deps "")
 set(_files "")
+set(_missing "")
 
 if(EXISTS ${ZALVORA_MANIFEST})
   file(STRINGS ${ZALVORA_MANIFEST} _lines ENCODING UTF-8)
@@ -24,6 +27,16 @@ if(EXISTS ${ZALVORA_MANIFEST})
     string(REPLACE "\t" ";" _parts "${_line}")
     list(GET _parts 0 _name)
     list(GET _parts 1 _file)
+    if(NOT EXISTS "${CMAKE_SOURCE_DIR}/assets/${_file}")
+      list(APPEND _missing "${_file}")
+      # Watch the folder, so the file is picked up once it is generated.
+      get_filename_component(_dir "${CMAKE_SOURCE_DIR}/assets/${_file}" DIRECTORY)
+      if(NOT EXISTS "${_dir}")
+        set(_dir "${CMAKE_SOURCE_DIR}/assets")
+      endif()
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_dir}")
+      continue()
+    endif()
     list(FIND _files "${_file}" _index)
     if(_index EQUAL -1)
       list(LENGTH _files _index)
@@ -40,6 +53,14 @@ if(EXISTS ${ZALVORA_MANIFEST})
     string(APPEND _table_text
       "    {\"${_cname}\", zv_asset_${_index}, zv_asset_${_index}_end},\n")
   endforeach()
+endif()
+if(_missing)
+  list(REMOVE_DUPLICATES _missing)
+  list(LENGTH _missing _missing_count)
+  list(SUBLIST _missing 0 5 _missing_some)
+  string(REPLACE ";" ", " _missing_some "${_missing_some}")
+  message(WARNING "assets/manifest.txt: ${_missing_count} files are missing and not embedded "
+                  "(${_missing_some}...); run tools/assetgen/generate.sh")
 endif()
 string(APPEND _asm_text "    .section .note.GNU-stack,\"\",@progbits\n")
 
