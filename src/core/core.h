@@ -739,7 +739,8 @@ extern std::array<TSoundPtr, 20 + 1> Music;   // 0 menus, 1 game over, 2..20 the
 // Bulk resets (resets.cpp).
 // ---------------------------------------------------------------------------
 // Every global back to its program-start value, every list emptied, every
-// picture, sound and the music channel dropped (tests, the headless runner).
+// picture, sound and the music channel dropped, HeroAnimTable zeroed as
+// before start-up fills it (tests, the headless runner).
 void ResetStartupState();
 // SelectSlot, when a profile slot is made current: cups, cutscene flags,
 // rating and statistics cleared, PersList emptied, health refilled. The
