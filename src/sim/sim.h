@@ -1,0 +1,9 @@
+// World simulation: hero, areas, items, zones, movers, enemies, particles,
+// scripted characters, vehicles and water.
+#pragma once
+
+#include "core/core.h"
+
+// The only way the hero's health changes (0..70; +70 refills). A guard g
+// sets the invulnerability counter to 5 * g frames.
+void ChangeHeroHp(int delta, int guard);
