@@ -194,11 +194,17 @@ void CanvasTest::TearDown() {
 }
 
 void CanvasTest::FillCanvas(const Rgba& c) {
+  int mode = GetBlendMode(), r, g, b;
+  double sx, sy;
+  GetColorRGB(&r, &g, &b);
+  GetDrawScale(&sx, &sy);
   SetBlendMode(BLEND_SOLID);
   SetColorRGB(c.r, c.g, c.b);
+  SetDrawScale(1, 1);
   FillRect(0, 0, DisplayWidth(), DisplayHeight());
-  SetColorRGB(255, 255, 255);
-  SetBlendMode(BLEND_MASK);
+  SetColorRGB(r, g, b);
+  SetDrawScale(sx, sy);
+  SetBlendMode(mode);
 }
 
 std::vector<uint8_t> CanvasTest::Canvas() {

@@ -52,9 +52,9 @@ class CanvasTest : public ::testing::Test {
   static constexpr Rgba kBackground = {100, 100, 100, 255};
   void SetUp() override;
   void TearDown() override;
-  void FillCanvas(const Rgba& c);
-  Rgba Pixel(int x, int y);       // reads the canvas again each time
-  std::vector<uint8_t> Canvas();  // the whole canvas, RGBA
+  void FillCanvas(const Rgba& c);  // leaves the drawing state as it was
+  Rgba Pixel(int x, int y);        // reads the canvas again each time
+  std::vector<uint8_t> Canvas();   // the whole canvas, RGBA
   TImagePtr LoadRgba(int w, int h, const std::vector<Rgba>& pixels, int flags = IMAGE_DEFAULT);
   int width_ = 32, height_ = 24;
 };
