@@ -78,7 +78,11 @@ void CloseDisplay() {
   if (!g_display.window) return;
   // Destroying the renderer frees every texture made with it; the new
   // generation tells the images theirs are gone.
-  if (g_display.renderer) SDL_DestroyRenderer(g_display.renderer);
+  if (g_display.renderer) {
+    SDL_SetRenderTarget(g_display.renderer, nullptr);
+    SDL_DestroyTexture(g_display.canvas);
+    SDL_DestroyRenderer(g_display.renderer);
+  }
   SDL_DestroyWindow(g_display.window);
   g_display.window = nullptr;
   g_display.renderer = nullptr;
