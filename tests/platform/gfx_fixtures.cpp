@@ -81,7 +81,7 @@ std::vector<uint8_t> RgbaPng(int w, int h, const std::vector<Rgba>& pixels) {
   return EncodeTestPng(pic);
 }
 
-std::vector<uint8_t> RgbJpeg(int w, int h, const std::vector<Rgba>& pixels, bool grey) {
+std::vector<uint8_t> RgbJpeg(int w, int h, const std::vector<Rgba>& pixels, JpegKind kind) {
   jpeg_compress_struct cinfo;
   jpeg_error_mgr err;
   cinfo.err = jpeg_std_error(&err);
@@ -89,28 +89,28 @@ std::vector<uint8_t> RgbJpeg(int w, int h, const std::vector<Rgba>& pixels, bool
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&cinfo, &buffer, &size);
+  static const int kComponents[] = {3, 1, 4};
+  static const J_COLOR_SPACE kSpaces[] = {JCS_RGB, JCS_GRAYSCALE, JCS_CMYK};
+  int n = kComponents[kind];
   cinfo.image_width = w;
   cinfo.image_height = h;
-  cinfo.input_components = grey ? 1 : 3;
-  cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  cinfo.input_components = n;
+  cinfo.in_color_space = kSpaces[kind];
   jpeg_set_defaults(&cinfo);
+  jpeg_set_colorspace(&cinfo, kSpaces[kind]);  // CMYK is written with Adobe's marker
   jpeg_set_quality(&cinfo, 100, TRUE);
   // No chroma subsampling: colour blocks keep their colour up to the edge.
   for (int i = 0; i < cinfo.num_components; ++i)
     cinfo.comp_info[i].h_samp_factor = cinfo.comp_info[i].v_samp_factor = 1;
   jpeg_start_compress(&cinfo, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * n);
   while (cinfo.next_scanline < cinfo.image_height) {
     int y = cinfo.next_scanline;
     for (int x = 0; x < w; ++x) {
       const Rgba& c = pixels[y * w + x];
-      if (grey) {
-        row[x] = static_cast<uint8_t>(c.r);
-      } else {
-        row[x * 3] = static_cast<uint8_t>(c.r);
-        row[x * 3 + 1] = static_cast<uint8_t>(c.g);
-        row[x * 3 + 2] = static_cast<uint8_t>(c.b);
-      }
+      // CMYK samples stored as Adobe does (inverted): r, g, b with full k.
+      const int samples[4] = {c.r, c.g, c.b, 255};
+      for (int i = 0; i < n; ++i) row[x * n + i] = static_cast<uint8_t>(samples[i]);
     }
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&cinfo, rows, 1);

@@ -27,7 +27,9 @@ struct PngPicture {
 std::vector<uint8_t> EncodeTestPng(const PngPicture& pic);
 // An 8-bit RGBA PNG of the given pixels (row major).
 std::vector<uint8_t> RgbaPng(int w, int h, const std::vector<Rgba>& pixels);
-std::vector<uint8_t> RgbJpeg(int w, int h, const std::vector<Rgba>& pixels, bool grey);
+enum JpegKind { JPEG_RGB = 0, JPEG_GREY = 1, JPEG_CMYK = 2 };
+std::vector<uint8_t> RgbJpeg(int w, int h, const std::vector<Rgba>& pixels,
+                             JpegKind kind = JPEG_RGB);
 std::vector<uint8_t> RgbBmp(int w, int h, const std::vector<Rgba>& pixels);
 
 // A file of a per-process scratch folder, written with the bytes given.

@@ -166,6 +166,18 @@ TEST_F(DrawTest, RotationTurnsClockwiseAboutTheHandle) {
   }
 }
 
+TEST_F(DrawTest, CentredOddSizedCellsLandOnWholePixels) {
+  // A 3 x 3 cell's centred handle is (1.5, 1.5): drawn at its own size it is
+  // put on whole pixels, sharp, and not smeared over four.
+  SetAutoCentreHandles(true);
+  TImagePtr img = LoadRgba(3, 3, std::vector<Rgba>(9, kRed));
+  ASSERT_TRUE(img);
+  ASSERT_EQ(ImageAnchorX(img), 1.5f);
+  DrawImageCell(img, 10, 10);
+  ExpectRect(9, 9, 3, 3, kRed);
+  EXPECT_EQ(ChangedPixels(), 9);
+}
+
 TEST_F(DrawTest, NegativeScaleMirrorsAboutTheHandle) {
   TImagePtr img = Halves();
   ASSERT_TRUE(img);

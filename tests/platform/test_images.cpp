@@ -149,9 +149,12 @@ std::vector<DecodeCase> DecodeCases() {
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 16; ++x)
         blocks.push_back(x < 8 ? Rgba{200, 40, 40, 255} : Rgba{40, 60, 220, 255});
-    cases.push_back({"JPEG", [blocks] { return RgbJpeg(16, 8, blocks, false); }, 16, 8, blocks, 4});
+    cases.push_back({"JPEG", [blocks] { return RgbJpeg(16, 8, blocks); }, 16, 8, blocks, 4});
+    cases.push_back(
+        {"CMYK JPEG", [blocks] { return RgbJpeg(16, 8, blocks, JPEG_CMYK); }, 16, 8, blocks, 4});
     std::vector<Rgba> grey(64, Rgba{150, 150, 150, 255});
-    cases.push_back({"grey JPEG", [grey] { return RgbJpeg(8, 8, grey, true); }, 8, 8, grey, 2});
+    cases.push_back(
+        {"grey JPEG", [grey] { return RgbJpeg(8, 8, grey, JPEG_GREY); }, 8, 8, grey, 2});
   }
   {
     std::vector<Rgba> px = {
@@ -208,7 +211,7 @@ TEST_F(ImageTest, DamagedPicturesGiveNoImage) {
   // Busy pixels, so that most of each file is pixel data.
   std::vector<Rgba> px;
   for (int i = 0; i < 32 * 32; ++i) px.push_back({i * 7 % 256, i * 13 % 256, i * 29 % 256, 255});
-  std::vector<uint8_t> png = RgbaPng(32, 32, px), jpeg = RgbJpeg(32, 32, px, false),
+  std::vector<uint8_t> png = RgbaPng(32, 32, px), jpeg = RgbJpeg(32, 32, px),
                        bmp = RgbBmp(32, 32, px);
   auto cut = [](std::vector<uint8_t> v, size_t n) {
     v.resize(std::min(n, v.size()));
@@ -275,7 +278,7 @@ TEST_F(ImageTest, TransparentColourClearsExactlyThatColour) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 16; ++x)
       blocks.push_back(x < 8 ? Rgba{0, 0, 0, 255} : Rgba{250, 250, 250, 255});
-  TImagePtr jpg = LoadImageFile(WriteScratchFile("mask.jpg", RgbJpeg(16, 8, blocks, false)));
+  TImagePtr jpg = LoadImageFile(WriteScratchFile("mask.jpg", RgbJpeg(16, 8, blocks)));
   ASSERT_TRUE(jpg);
   EXPECT_EQ(ImagePixel(jpg, 0, 3, 3) & 255, 0u);
   EXPECT_EQ(ImagePixel(jpg, 0, 12, 3) & 255, 255u);
