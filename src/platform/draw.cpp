@@ -51,6 +51,10 @@ void GetDrawScale(double* sx, double* sy) {
   *sy = g_draw.scaleY;
 }
 
+// Far beyond any canvas nothing can show; such values would not even fit
+// SDL's float rectangles. NaN fails the test too.
+static bool Drawable(double v) { return std::fabs(v) < 1e7; }
+
 static Uint8 ClampByte(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
 
 // The draw alpha as a byte; NaN counts as nothing.
@@ -93,8 +97,8 @@ static void DrawTransformed(SDL_Texture* tex, const SDL_Rect& src, double x, dou
     flip |= SDL_FLIP_VERTICAL;
   }
   double dw = right - left, dh = bottom - top;
-  if (!(dw > 0) || !(dh > 0) || !std::isfinite(dw) || !std::isfinite(dh) || !std::isfinite(x) ||
-      !std::isfinite(y) || !std::isfinite(rotation))
+  if (!(dw > 0) || !(dh > 0) || !Drawable(dw) || !Drawable(dh) || !Drawable(x + left) ||
+      !Drawable(y + top) || !std::isfinite(rotation))
     return;
   SDL_FRect dst = {static_cast<float>(x + left), static_cast<float>(y + top),
                    static_cast<float>(dw), static_cast<float>(dh)};
@@ -136,6 +140,8 @@ void DrawImageTiled(const TImagePtr& image, double x, double y, int cell) {
   SDL_Texture* tex = PrepareCell(image, cell, &src);
   if (!tex) return;
   double ox = x - ImageAnchorX(image), oy = y - ImageAnchorY(image);
+  // Any finite point will do: the grid is taken modulo the cell (the sky's
+  // point runs off with the clock).
   if (!std::isfinite(ox) || !std::isfinite(oy)) return;
   // The grid's first tile at or left of (above) the canvas's corner, on
   // whole pixels so that the tiles meet without seams.
@@ -161,7 +167,8 @@ void FillRect(double x, double y, double w, double h) {
   double dw = w * g_draw.scaleX, dh = h * g_draw.scaleY;
   if (dw < 0) x += dw, dw = -dw;
   if (dh < 0) y += dh, dh = -dh;
-  if (!(dw > 0) || !(dh > 0) || !std::isfinite(x + y + dw + dh)) return;
+  if (!(dw > 0) || !(dh > 0) || !Drawable(x) || !Drawable(y) || !Drawable(dw) || !Drawable(dh))
+    return;
   bool blend = g_draw.blend == BLEND_ALPHA;
   SDL_SetRenderDrawBlendMode(r, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, ClampByte(g_draw.r), ClampByte(g_draw.g), ClampByte(g_draw.b),

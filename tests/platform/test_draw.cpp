@@ -270,10 +270,12 @@ TEST_F(DrawTest, TiledCellsCoverTheCanvasOnAGridThroughThePoint) {
   }
   EXPECT_EQ(wrong, 0);
 
-  // A point far to the left and above lands on the same grid.
-  FillCanvas(kBackground);
-  DrawImageTiled(img, 5 - 400, 5 - 202);
-  EXPECT_EQ(Canvas(), canvas);
+  // A point far to the left and above lands on the same grid, however far.
+  for (double far : {400.0, 4e8}) {
+    FillCanvas(kBackground);
+    DrawImageTiled(img, 5 - far, 5 - far / 2);
+    EXPECT_EQ(Canvas(), canvas) << far;
+  }
 }
 
 TEST_F(DrawTest, FilledRectanglesTakeColourScaleAndAlphaInAlphaModeOnly) {
@@ -322,6 +324,8 @@ TEST_F(DrawTest, NullImagesAndCellsOutOfRangeDrawNothing) {
     FillRect(1, 1, 5, 5);
     SetDrawScale(1, 1);
     DrawImageCell(img, NAN, 5);
+    DrawImageCell(img, 1e300, -1e300);
+    FillRect(-1e300, 0, 1e300, 5);
   }
   EXPECT_EQ(Canvas(), before);
   DrawImageCell(img, 5, 5, 1);  // the same image does draw with a valid cell
