@@ -118,13 +118,7 @@ def text(cv, x, y, s, size, fill, outline=OUTLINE, stroke=2.0, anchor="mm", cond
     cv.img.paste(grad, (0, 0), mask)
 
 
-def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for k in range(n * 2):
-        r = r_out if k % 2 == 0 else r_in
-        a = math.radians(rot + k * 180.0 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
+star_points = style.star_points
 
 
 def star(cv, cx, cy, r, fill, n=5, inner=0.45, rot=-90, outline=True, width=2):
