@@ -55,7 +55,9 @@ void ThrowBag();
 // Enemies.
 void UpdateEnemies();
 
-// Particles: creates one of a kind at a whole-pixel position.
+// Particles. SpawnParticle creates a particle, projectile, effect, floating
+// text or talk bubble of kind tip at a whole-pixel position and appends it to
+// ParticleList; the kind sets every start value.
 void SpawnParticle(int tip, int x, int y, int vid, const std::string& text);
 void UpdateParticles();
 

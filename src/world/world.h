@@ -41,3 +41,5 @@ void RestoreWorldProgress();
 void LoadHiScores();
 // Puts PlayerName with the score into the table.
 void InsertHiScore(int score);
+// Writes HighScoreNames and HighScoreValues to "save\HiScore.dat".
+void SaveHiScores();

@@ -13,3 +13,4 @@ void SaveGame() {}
 void RestoreWorldProgress() {}
 void LoadHiScores() {}
 void InsertHiScore(int) {}
+void SaveHiScores() {}
