@@ -278,6 +278,10 @@ void RunStartupAndCallAgain(const std::string& install, const std::string& user)
     GameMain();
     std::fprintf(stderr, "again: frames %lld mode %s\n",
                  static_cast<long long>(FrameCount() - frame), mode.c_str());
+    // What start-up left behind, for the parent to check.
+    std::fprintf(stderr, "title %s; saving %d; remembered %d,%d; pointer %d,%d; cursor %g,%g\n",
+                 WindowTitle().c_str(), Loaded, LastMouseX, LastMouseY, MousePosX(), MousePosY(),
+                 ImageAnchorX(CursorImage), ImageAnchorY(CursorImage));
     InjectClose();
   };
   MainInit();
@@ -287,7 +291,9 @@ TEST(StartupDeathTest, SecondMainInitOrGameMainDoesNothing) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Install in;
   EXPECT_EXIT(RunStartupAndCallAgain(in.install.Path(), in.user.Path()),
-              ::testing::ExitedWithCode(0), "again: frames 0 mode pretitle");
+              ::testing::ExitedWithCode(0),
+              "again: frames 0 mode pretitle\ntitle Zalvora \\(English\\); saving 1; "
+              "remembered 512,420; pointer 512,420; cursor 1,1");
 }
 
 }  // namespace
