@@ -1,37 +1,56 @@
-# The demo installation laid beside the built game, so the game runs from the
-# build folder as from an installed one: world/<folder> compiled from
-# data/world/<folder> by zalvora-worldc, and the plain folders of data/ (cup,
-# logo) copied as they are. One target, zalvora_install_tree, builds it all;
-# the game and the headless runner depend on it.
+# The demo installation: folders of data/ laid beside the built executables,
+# so the game runs from the build folder as from an installed one. Each file
+# is copied again when it changes; a new file is picked up at the next build
+# (the glob is re-checked). Files removed from data/ stay in the build folder
+# until it is cleaned.
 
-set(ZALVORA_INSTALL_OUTPUTS)
+if(CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+  set(ZALVORA_INSTALL_TREE_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+else()
+  set(ZALVORA_INSTALL_TREE_DIR ${CMAKE_BINARY_DIR})
+endif()
 
-# Copies data/<name>/ to ${CMAKE_BINARY_DIR}/<name>/, file by file.
-function(zalvora_copy_data_folder name)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data/${name}
-    ${CMAKE_SOURCE_DIR}/data/${name}/*)
-  set(outputs ${ZALVORA_INSTALL_OUTPUTS})
-  foreach(rel ${files})
-    set(out ${CMAKE_BINARY_DIR}/${name}/${rel})
-    add_custom_command(OUTPUT ${out}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/${name}/${rel} ${out}
-      DEPENDS ${CMAKE_SOURCE_DIR}/data/${name}/${rel}
+add_custom_target(zalvora_install_tree)
+add_dependencies(zalvora zalvora_install_tree)
+add_dependencies(zalvora-headless zalvora_install_tree)
+
+# Copies data/<folder> to <build>/<folder>, file by file.
+function(zalvora_install_folder folder)
+  set(from ${CMAKE_SOURCE_DIR}/data/${folder})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
+  set(outputs)
+  foreach(file IN LISTS files)
+    set(to ${ZALVORA_INSTALL_TREE_DIR}/${folder}/${file})
+    add_custom_command(
+      OUTPUT ${to}
+      COMMAND ${CMAKE_COMMAND} -E copy ${from}/${file} ${to}
+      DEPENDS ${from}/${file}
+      COMMENT "Installing ${folder}/${file}"
       VERBATIM)
-    list(APPEND outputs ${out})
+    list(APPEND outputs ${to})
   endforeach()
-  set(ZALVORA_INSTALL_OUTPUTS ${outputs} PARENT_SCOPE)
+  add_custom_target(zalvora_install_${folder} DEPENDS ${outputs})
+  add_dependencies(zalvora_install_tree zalvora_install_${folder})
 endfunction()
 
-# Compiles every world source folder data/world/<folder> into world/<folder>.
+zalvora_install_folder(lang)
+zalvora_install_folder(cup)
+zalvora_install_folder(logo)
+
+# Compiles every world source folder data/world/<folder> into
+# <build>/world/<folder> with zalvora-worldc, again whenever one of its source
+# files or the compiler changes. The compiler replaces the whole folder, so
+# removed sources leave nothing behind.
 function(zalvora_compile_worlds)
   file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/data/world/*)
-  set(outputs ${ZALVORA_INSTALL_OUTPUTS})
-  foreach(src ${entries})
+  set(outputs)
+  foreach(src IN LISTS entries)
     if(IS_DIRECTORY ${src})
       get_filename_component(folder ${src} NAME)
       file(GLOB_RECURSE deps CONFIGURE_DEPENDS ${src}/*)
-      set(out ${CMAKE_BINARY_DIR}/world/${folder})
-      add_custom_command(OUTPUT ${out}/data.pak
+      set(out ${ZALVORA_INSTALL_TREE_DIR}/world/${folder})
+      add_custom_command(
+        OUTPUT ${out}/data.pak
         COMMAND zalvora-worldc ${src} ${out}
         DEPENDS zalvora-worldc ${deps}
         COMMENT "Compiling world ${folder}"
@@ -39,13 +58,8 @@ function(zalvora_compile_worlds)
       list(APPEND outputs ${out}/data.pak)
     endif()
   endforeach()
-  set(ZALVORA_INSTALL_OUTPUTS ${outputs} PARENT_SCOPE)
+  add_custom_target(zalvora_install_world DEPENDS ${outputs})
+  add_dependencies(zalvora_install_tree zalvora_install_world)
 endfunction()
 
 zalvora_compile_worlds()
-zalvora_copy_data_folder(cup)
-zalvora_copy_data_folder(logo)
-
-add_custom_target(zalvora_install_tree ALL DEPENDS ${ZALVORA_INSTALL_OUTPUTS})
-add_dependencies(zalvora zalvora_install_tree)
-add_dependencies(zalvora-headless zalvora_install_tree)

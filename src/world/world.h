@@ -1,0 +1,8 @@
+// Worlds, levels and saves: world discovery and loading, the level file,
+// level flow, per-world state, the profile saves and the high-score table.
+#pragma once
+
+#include "core/core.h"
+
+// Writes HighScoreNames and HighScoreValues to "save\HiScore.dat".
+void SaveHiScores();
