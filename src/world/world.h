@@ -1,0 +1,86 @@
+// Worlds, levels and saves: world discovery and loading, the level file and
+// its set-up, level flow, map signs and per-world state, the profile saves,
+// the high-score table and the signed trailer they share.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+
+// ---------------------------------------------------------------------------
+// Bounded reading and writing of binary files (byte_reader.cpp).
+//
+// Every binary file is read into memory once, verified, and parsed from that
+// buffer. A read that runs past the end gives 0 or "" and marks the reader
+// failed; a failed reader stays failed and every later read gives 0 or "".
+// The caller decides what a failed read means for its file. The names follow
+// the stream operations of the platform layer.
+// ---------------------------------------------------------------------------
+struct ByteReader {
+  const uint8_t* data = nullptr;
+  size_t pos = 0;  // next byte to read
+  size_t end = 0;  // one past the last byte that may be read
+  bool failed = false;
+};
+
+// A reader over data[0 .. size - 1].
+ByteReader MakeByteReader(const uint8_t* data, size_t size);
+size_t BytesLeft(const ByteReader& r);
+int ReadU8(ByteReader& r);  // 0..255
+int32_t ReadI32(ByteReader& r);
+int64_t ReadI64(ByteReader& r);
+// length bytes, one character each; a negative length reads as 0 (no bytes,
+// no failure); a length beyond the data fails and reads nothing.
+std::string ReadByteString(ByteReader& r, int32_t length);
+// An Int length followed by that many bytes (a "Str" of the file formats).
+std::string ReadStr(ByteReader& r);
+// A text line: LF or a 0 byte ends it (and is consumed), CR is dropped, the
+// end of the data ends the last line. With no byte left it fails.
+std::string ReadTextLine(ByteReader& r);
+
+// Little-endian writers that append to a buffer.
+void WriteU8(std::vector<uint8_t>& out, int v);
+void WriteI32(std::vector<uint8_t>& out, int32_t v);
+void WriteI64(std::vector<uint8_t>& out, int64_t v);
+void WriteByteString(std::vector<uint8_t>& out, const std::string& text);  // the bytes only
+void WriteStr(std::vector<uint8_t>& out, const std::string& text);  // Int length, then the bytes
+
+// ---------------------------------------------------------------------------
+// The signed trailer (signed.cpp). A signed file ends with 16 bytes: its own
+// total size and the position-weighted sum of the bytes before the trailer
+// (32-bit wrap-around, sign-extended), each a little-endian 64-bit integer.
+// Only the low 32 bits of each are compared.
+// ---------------------------------------------------------------------------
+constexpr size_t kTrailerSize = 16;
+// The weighted sum of data[0 .. count - 1]: the total of i * data[i].
+uint32_t SignedSum(const uint8_t* data, size_t count);
+// Fills the last 16 bytes of bytes (the writer's placeholder) with the
+// trailer; false, and nothing changed, when bytes is shorter than 16.
+bool SignBuffer(std::vector<uint8_t>& bytes);
+// 2 when size and sum match, 1 when the sum matches and the size does not,
+// 0 when the sum differs or the data is shorter than 16 bytes.
+int VerifySignedBuffer(const uint8_t* data, size_t size);
+// The same for files. SignFile rewrites the file whole (atomically) with its
+// last 16 bytes replaced; false when it cannot. A file that cannot be read
+// verifies as 0.
+bool SignFile(const std::string& path);
+int VerifySignedFile(const std::string& path);
+// Reads a file of at most limit bytes into out; false when it is no file,
+// cannot be read or is larger (so a huge file never fills the memory).
+// Signed files are small (a level is well under a megabyte); anything far
+// larger is not one of ours and is not read into memory.
+constexpr size_t kSignedFileLimit = size_t{64} << 20;
+bool ReadFileBounded(const std::string& path, size_t limit, std::vector<uint8_t>* out);
+
+// ---------------------------------------------------------------------------
+// High-score table (hiscores.cpp): ten rows shared by all profiles, stored
+// signed in DataPath + "save\HiScore.dat".
+// ---------------------------------------------------------------------------
+void LoadHiScores();
+void SaveHiScores();
+void InsertHiScore(int score);
