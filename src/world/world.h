@@ -84,3 +84,80 @@ bool ReadFileBounded(const std::string& path, size_t limit, std::vector<uint8_t>
 void LoadHiScores();
 void SaveHiScores();
 void InsertHiScore(int score);
+using HiScoreNameTable = std::array<std::string, 10 + 1>;  // rows 1..10
+using HiScoreValueTable = std::array<int, 10 + 1>;
+// The file's bytes for a table, trailer included.
+std::vector<uint8_t> EncodeHiScores(const HiScoreNameTable& names, const HiScoreValueTable& values);
+// Parses a whole signed file; false (and nothing written) when it does not
+// verify or its rows run past the data.
+bool ParseHiScores(const uint8_t* data, size_t size, HiScoreNameTable* names,
+                   HiScoreValueTable* values);
+std::string HiScorePath();  // "" while saving is off
+
+// ---------------------------------------------------------------------------
+// World-map signs and per-world state (worldstate.cpp). The current world's
+// record is the first in WorldStateList whose title is Worlds[CurrentWorld][1].
+// ---------------------------------------------------------------------------
+// Replaces the signs from a "map.dat" (Int count, then x, y, stage, kind per
+// sign); a missing file gives none, a short one the signs read whole.
+void LoadMapSigns(const std::string& path);
+// The same from the file's bytes (the fuzz target reads through here too).
+void LoadMapSignsFromBuffer(const uint8_t* data, size_t size);
+void OpenSignsOfStage(int stage);
+void EnsureWorldState();
+void AddSecret(int key);
+void AddVisitedStage(int stage);
+int IsStageVisited(int stage);
+int IsSecretTaken(int key);
+void OpenVisitedSigns();
+void ClearWorldStates();
+// The title that keys the current world's records ("" with no world).
+const std::string& CurrentWorldTitle();
+// The current world's record; null when it has none.
+std::shared_ptr<WSType> CurrentWorldState();
+
+// ---------------------------------------------------------------------------
+// Profiles and saves (saves.cpp). Slot n (1..10) is the folder DataPath +
+// "save\save n" with four identical signed copies "save 0" .. "save 3".
+// ---------------------------------------------------------------------------
+// What one save copy holds, in file order.
+struct SaveCopy {
+  std::string PlayerName;
+  int GameHour = 0;
+  int GameMin = 0;
+  int Rating = 0;
+  int Score = 0;
+  int Gold = 0;
+  int Ticket = 0;
+  std::array<int, 7 + 1> ProfileStats{};  // [1..7]; [0] is not saved
+  std::array<int, 249 + 1> Scene{};
+  std::vector<PersType> Progress;   // PersList in list order
+  std::array<int, 25 + 1> Cup{};    // [1..25], one byte each in the file
+  std::vector<WSType> WorldStates;  // WorldStateList in list order
+};
+
+// 1 once RestoreWorldProgress has run for the current profile; until then
+// StoreWorldProgress leaves the profile's stored world record alone (the
+// run counters still hold the reset values of SelectSlot).
+extern int WorldProgressRestored;
+
+void EnsureSaveFolder();
+void SelectSlot(int slot);
+void ReadSlotNames();
+void LoadGame(int slot);
+void SaveGame();
+void StoreWorldProgress();
+void RestoreWorldProgress();
+
+// The folder of a slot; "" while saving is off.
+std::string SlotFolder(int slot);
+SaveCopy CollectSaveCopy();  // from the game state
+// The copy's bytes, trailer included.
+std::vector<uint8_t> EncodeSaveCopy(const SaveCopy& save);
+// Parses a whole signed copy; false when it does not verify or a count or
+// length runs past its data (such a copy counts as damaged).
+bool ParseSaveCopy(const uint8_t* data, size_t size, SaveCopy* out);
+// Reads the copy at path; false when it is no file or fails as above.
+bool ReadSaveCopy(const std::string& path, SaveCopy* out);
+// Puts a read copy into the game state as LoadGame does.
+void ApplySaveCopy(const SaveCopy& save);
