@@ -4,13 +4,13 @@
 ByteReader MakeByteReader(const uint8_t* data, size_t size) {
   ByteReader r;
   r.data = data;
-  r.end = data ? size : 0;
+  r.size = data ? size : 0;
   return r;
 }
 
 size_t BytesLeft(const ByteReader& r) {
-  if (r.failed || r.pos >= r.end) return 0;
-  return r.end - r.pos;
+  if (r.failed || r.pos >= r.size) return 0;
+  return r.size - r.pos;
 }
 
 // Claims n bytes; on a shortfall the reader fails and nothing is claimed.
@@ -18,7 +18,7 @@ static const uint8_t* Take(ByteReader& r, size_t n) {
   if (r.failed) return nullptr;
   if (BytesLeft(r) < n) {
     r.failed = true;
-    r.pos = r.end;
+    r.pos = r.size;
     return nullptr;
   }
   const uint8_t* p = r.data + r.pos;
@@ -26,19 +26,19 @@ static const uint8_t* Take(ByteReader& r, size_t n) {
   return p;
 }
 
-int ReadU8(ByteReader& r) {
+int ReadByte(ByteReader& r) {
   const uint8_t* p = Take(r, 1);
   return p ? p[0] : 0;
 }
 
-int32_t ReadI32(ByteReader& r) {
+int32_t ReadInt(ByteReader& r) {
   const uint8_t* p = Take(r, 4);
   if (!p) return 0;
   uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
   return static_cast<int32_t>(v);
 }
 
-int64_t ReadI64(ByteReader& r) {
+int64_t ReadLong(ByteReader& r) {
   const uint8_t* p = Take(r, 8);
   if (!p) return 0;
   uint64_t v = 0;
@@ -54,17 +54,17 @@ std::string ReadByteString(ByteReader& r, int32_t length) {
 }
 
 std::string ReadStr(ByteReader& r) {
-  int32_t length = ReadI32(r);
+  int32_t length = ReadInt(r);
   return ReadByteString(r, length);
 }
 
-std::string ReadTextLine(ByteReader& r) {
+std::string ReadLine(ByteReader& r) {
   if (BytesLeft(r) == 0) {
     r.failed = true;
     return std::string();
   }
   std::string line;
-  while (r.pos < r.end) {
+  while (r.pos < r.size) {
     uint8_t c = r.data[r.pos++];
     if (c == '\n' || c == 0) break;
     if (c != '\r') line.push_back(static_cast<char>(c));
@@ -72,14 +72,14 @@ std::string ReadTextLine(ByteReader& r) {
   return line;
 }
 
-void WriteU8(std::vector<uint8_t>& out, int v) { out.push_back(static_cast<uint8_t>(v & 0xFF)); }
+void WriteByte(std::vector<uint8_t>& out, int v) { out.push_back(static_cast<uint8_t>(v & 0xFF)); }
 
-void WriteI32(std::vector<uint8_t>& out, int32_t v) {
+void WriteInt(std::vector<uint8_t>& out, int32_t v) {
   uint32_t u = static_cast<uint32_t>(v);
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
-void WriteI64(std::vector<uint8_t>& out, int64_t v) {
+void WriteLong(std::vector<uint8_t>& out, int64_t v) {
   uint64_t u = static_cast<uint64_t>(v);
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
@@ -89,6 +89,6 @@ void WriteByteString(std::vector<uint8_t>& out, const std::string& text) {
 }
 
 void WriteStr(std::vector<uint8_t>& out, const std::string& text) {
-  WriteI32(out, static_cast<int32_t>(text.size()));
+  WriteInt(out, static_cast<int32_t>(text.size()));
   WriteByteString(out, text);
 }

@@ -9,7 +9,7 @@ std::vector<uint8_t> EncodeHiScores(const HiScoreNameTable& names,
   std::vector<uint8_t> out;
   for (int i = 1; i <= 10; ++i) {
     WriteStr(out, names[i]);
-    WriteI64(out, values[i]);  // sign-extended from 32 bits
+    WriteLong(out, values[i]);  // sign-extended from 32 bits
   }
   out.resize(out.size() + kTrailerSize, 0);
   SignBuffer(out);
@@ -24,7 +24,7 @@ bool ParseHiScores(const uint8_t* data, size_t size, HiScoreNameTable* names,
   HiScoreValueTable v{};
   for (int i = 1; i <= 10; ++i) {
     n[i] = ReadStr(r);
-    v[i] = static_cast<int32_t>(static_cast<uint32_t>(ReadI64(r)));  // the low 32 bits
+    v[i] = static_cast<int32_t>(static_cast<uint32_t>(ReadLong(r)));  // the low 32 bits
   }
   if (r.failed) return false;
   *names = std::move(n);

@@ -37,32 +37,32 @@ SaveCopy CollectSaveCopy() {
 std::vector<uint8_t> EncodeSaveCopy(const SaveCopy& s) {
   std::vector<uint8_t> out;
   WriteStr(out, s.PlayerName);
-  WriteI32(out, s.GameHour);
-  WriteI32(out, s.GameMin);
-  WriteI32(out, s.Rating);
-  WriteI32(out, s.Score);
-  WriteI32(out, s.Gold);
-  WriteI32(out, s.Ticket);
-  for (int i = 1; i <= 7; ++i) WriteI32(out, s.ProfileStats[i]);
-  for (int v : s.Scene) WriteI32(out, v);
-  WriteI32(out, static_cast<int32_t>(s.Progress.size()));
+  WriteInt(out, s.GameHour);
+  WriteInt(out, s.GameMin);
+  WriteInt(out, s.Rating);
+  WriteInt(out, s.Score);
+  WriteInt(out, s.Gold);
+  WriteInt(out, s.Ticket);
+  for (int i = 1; i <= 7; ++i) WriteInt(out, s.ProfileStats[i]);
+  for (int v : s.Scene) WriteInt(out, v);
+  WriteInt(out, static_cast<int32_t>(s.Progress.size()));
   for (const PersType& p : s.Progress) {
     WriteStr(out, p.WORLD);
-    WriteI32(out, p.LIFE);
-    WriteI32(out, p.TREASURE);
-    WriteI32(out, p.GREAT);
-    WriteI32(out, 0);  // reserved
-    WriteI32(out, p.LEVEL);
-    WriteI32(out, p.HEALTH);
-    WriteI32(out, p.GET_BAGAGE);
+    WriteInt(out, p.LIFE);
+    WriteInt(out, p.TREASURE);
+    WriteInt(out, p.GREAT);
+    WriteInt(out, 0);  // reserved
+    WriteInt(out, p.LEVEL);
+    WriteInt(out, p.HEALTH);
+    WriteInt(out, p.GET_BAGAGE);
   }
-  for (int n = 1; n <= 25; ++n) WriteU8(out, s.Cup[n]);
-  WriteI32(out, static_cast<int32_t>(s.WorldStates.size()));
+  for (int n = 1; n <= 25; ++n) WriteByte(out, s.Cup[n]);
+  WriteInt(out, static_cast<int32_t>(s.WorldStates.size()));
   for (const WSType& ws : s.WorldStates) {
     WriteStr(out, ws.world);
-    for (int v : ws.secret) WriteI32(out, v);
-    for (int v : ws.isle) WriteI32(out, v);
-    for (int v : ws.GLOB) WriteI32(out, v);
+    for (int v : ws.secret) WriteInt(out, v);
+    for (int v : ws.isle) WriteInt(out, v);
+    for (int v : ws.GLOB) WriteInt(out, v);
   }
   out.resize(out.size() + kTrailerSize, 0);
   SignBuffer(out);
@@ -76,35 +76,35 @@ bool ParseSaveCopy(const uint8_t* data, size_t size, SaveCopy* out) {
   ByteReader r = MakeByteReader(data, size - kTrailerSize);
   SaveCopy s;
   s.PlayerName = ReadStr(r);
-  s.GameHour = ReadI32(r);
-  s.GameMin = ReadI32(r);
-  s.Rating = ReadI32(r);
-  s.Score = ReadI32(r);
-  s.Gold = ReadI32(r);
-  s.Ticket = ReadI32(r);
-  for (int i = 1; i <= 7; ++i) s.ProfileStats[i] = ReadI32(r);
-  for (int& v : s.Scene) v = ReadI32(r);
-  int32_t progress = ReadI32(r);
+  s.GameHour = ReadInt(r);
+  s.GameMin = ReadInt(r);
+  s.Rating = ReadInt(r);
+  s.Score = ReadInt(r);
+  s.Gold = ReadInt(r);
+  s.Ticket = ReadInt(r);
+  for (int i = 1; i <= 7; ++i) s.ProfileStats[i] = ReadInt(r);
+  for (int& v : s.Scene) v = ReadInt(r);
+  int32_t progress = ReadInt(r);
   for (int32_t i = 0; i < progress && !r.failed; ++i) {
     PersType p;
     p.WORLD = ReadStr(r);
-    p.LIFE = ReadI32(r);
-    p.TREASURE = ReadI32(r);
-    p.GREAT = ReadI32(r);
-    ReadI32(r);  // reserved
-    p.LEVEL = ReadI32(r);
-    p.HEALTH = ReadI32(r);
-    p.GET_BAGAGE = ReadI32(r);
+    p.LIFE = ReadInt(r);
+    p.TREASURE = ReadInt(r);
+    p.GREAT = ReadInt(r);
+    ReadInt(r);  // reserved
+    p.LEVEL = ReadInt(r);
+    p.HEALTH = ReadInt(r);
+    p.GET_BAGAGE = ReadInt(r);
     if (!r.failed) s.Progress.push_back(std::move(p));
   }
-  for (int n = 1; n <= 25; ++n) s.Cup[n] = ReadU8(r);
-  int32_t worlds = ReadI32(r);
+  for (int n = 1; n <= 25; ++n) s.Cup[n] = ReadByte(r);
+  int32_t worlds = ReadInt(r);
   for (int32_t i = 0; i < worlds && !r.failed; ++i) {
     WSType ws;
     ws.world = ReadStr(r);
-    for (int& v : ws.secret) v = ReadI32(r);
-    for (int& v : ws.isle) v = ReadI32(r);
-    for (int& v : ws.GLOB) v = ReadI32(r);
+    for (int& v : ws.secret) v = ReadInt(r);
+    for (int& v : ws.isle) v = ReadInt(r);
+    for (int& v : ws.GLOB) v = ReadInt(r);
     if (!r.failed) s.WorldStates.push_back(std::move(ws));
   }
   if (r.failed) return false;

@@ -16,8 +16,8 @@ bool SignBuffer(std::vector<uint8_t>& bytes) {
   size_t body = bytes.size() - kTrailerSize;
   uint32_t sum = SignedSum(bytes.data(), body);
   std::vector<uint8_t> trailer;
-  WriteI64(trailer, static_cast<int64_t>(bytes.size()));
-  WriteI64(trailer, static_cast<int64_t>(static_cast<int32_t>(sum)));
+  WriteLong(trailer, static_cast<int64_t>(bytes.size()));
+  WriteLong(trailer, static_cast<int64_t>(static_cast<int32_t>(sum)));
   std::copy(trailer.begin(), trailer.end(), bytes.begin() + static_cast<ptrdiff_t>(body));
   return true;
 }
@@ -26,8 +26,8 @@ int VerifySignedBuffer(const uint8_t* data, size_t size) {
   if (!data || size < kTrailerSize) return 0;
   size_t body = size - kTrailerSize;
   ByteReader r = MakeByteReader(data + body, kTrailerSize);
-  uint32_t storedSize = static_cast<uint32_t>(ReadI64(r));
-  uint32_t storedSum = static_cast<uint32_t>(ReadI64(r));
+  uint32_t storedSize = static_cast<uint32_t>(ReadLong(r));
+  uint32_t storedSum = static_cast<uint32_t>(ReadLong(r));
   if (storedSum != SignedSum(data, body)) return 0;
   if (storedSize != static_cast<uint32_t>(size)) return 1;
   return 2;
@@ -59,5 +59,9 @@ bool SignFile(const std::string& path) {
 int VerifySignedFile(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (!ReadFileBounded(path, kSignedFileLimit, &bytes)) return 0;
+  return VerifySignedBuffer(bytes.data(), bytes.size());
+}
+
+int VerifySignedBuffer(const std::vector<uint8_t>& bytes) {
   return VerifySignedBuffer(bytes.data(), bytes.size());
 }

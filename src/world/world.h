@@ -13,40 +13,35 @@
 #include "core/core.h"
 
 // ---------------------------------------------------------------------------
-// Bounded reading and writing of binary files (byte_reader.cpp).
-//
-// Every binary file is read into memory once, verified, and parsed from that
-// buffer. A read that runs past the end gives 0 or "" and marks the reader
-// failed; a failed reader stays failed and every later read gives 0 or "".
-// The caller decides what a failed read means for its file. The names follow
-// the stream operations of the platform layer.
+// Bounded reading of binary files (byte_reader.cpp). A file is read into
+// memory once, verified, and parsed from that same buffer: a read that would
+// run past the end takes nothing, marks the reader failed and gives 0 or "".
+// A failed reader stays failed. Negative lengths read as 0.
 // ---------------------------------------------------------------------------
 struct ByteReader {
   const uint8_t* data = nullptr;
-  size_t pos = 0;  // next byte to read
-  size_t end = 0;  // one past the last byte that may be read
-  bool failed = false;
+  size_t size = 0;
+  size_t pos = 0;
+  bool failed = false;  // set by the first read that ran past the end
 };
-
-// A reader over data[0 .. size - 1].
 ByteReader MakeByteReader(const uint8_t* data, size_t size);
-size_t BytesLeft(const ByteReader& r);
-int ReadU8(ByteReader& r);  // 0..255
-int32_t ReadI32(ByteReader& r);
-int64_t ReadI64(ByteReader& r);
-// length bytes, one character each; a negative length reads as 0 (no bytes,
-// no failure); a length beyond the data fails and reads nothing.
+size_t BytesLeft(const ByteReader& r);  // 0 once failed
+int32_t ReadInt(ByteReader& r);         // little-endian signed 32 bits
+int64_t ReadLong(ByteReader& r);        // little-endian signed 64 bits
+int ReadByte(ByteReader& r);            // 0..255
+// length bytes, one character each; a negative length gives "" (not a
+// failure), a length beyond the data fails.
 std::string ReadByteString(ByteReader& r, int32_t length);
-// An Int length followed by that many bytes (a "Str" of the file formats).
+// Int length then that many bytes; a negative length gives "" (not a failure).
 std::string ReadStr(ByteReader& r);
-// A text line: LF or a 0 byte ends it (and is consumed), CR is dropped, the
-// end of the data ends the last line. With no byte left it fails.
-std::string ReadTextLine(ByteReader& r);
+// Bytes up to LF, CR dropped, a 0 byte also ends it; the end of the data ends
+// the last line. Fails when no byte is left at all.
+std::string ReadLine(ByteReader& r);
 
 // Little-endian writers that append to a buffer.
-void WriteU8(std::vector<uint8_t>& out, int v);
-void WriteI32(std::vector<uint8_t>& out, int32_t v);
-void WriteI64(std::vector<uint8_t>& out, int64_t v);
+void WriteByte(std::vector<uint8_t>& out, int v);
+void WriteInt(std::vector<uint8_t>& out, int32_t v);
+void WriteLong(std::vector<uint8_t>& out, int64_t v);
 void WriteByteString(std::vector<uint8_t>& out, const std::string& text);  // the bytes only
 void WriteStr(std::vector<uint8_t>& out, const std::string& text);  // Int length, then the bytes
 
@@ -65,6 +60,7 @@ bool SignBuffer(std::vector<uint8_t>& bytes);
 // 2 when size and sum match, 1 when the sum matches and the size does not,
 // 0 when the sum differs or the data is shorter than 16 bytes.
 int VerifySignedBuffer(const uint8_t* data, size_t size);
+int VerifySignedBuffer(const std::vector<uint8_t>& bytes);
 // The same for files. SignFile rewrites the file whole (atomically) with its
 // last 16 bytes replaced; false when it cannot. A file that cannot be read
 // verifies as 0.

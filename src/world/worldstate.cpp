@@ -16,12 +16,12 @@ std::shared_ptr<WSType> CurrentWorldState() {
 void LoadMapSignsFromBuffer(const uint8_t* data, size_t size) {
   Sign::ALLDestroy();
   ByteReader r = MakeByteReader(data, size);
-  int32_t count = ReadI32(r);
+  int32_t count = ReadInt(r);
   for (int32_t i = 0; i < count && BytesLeft(r) >= 16; ++i) {
-    int x = ReadI32(r);
-    int y = ReadI32(r);
-    int stage = ReadI32(r);
-    SignTip = ReadI32(r);
+    int x = ReadInt(r);
+    int y = ReadInt(r);
+    int stage = ReadInt(r);
+    SignTip = ReadInt(r);
     Sign::Create(x, y, stage);
   }
   OpenVisitedSigns();

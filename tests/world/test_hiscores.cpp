@@ -73,7 +73,7 @@ TEST_F(HiScores, OnlyTheLowHalfOfAStoredScoreCounts) {
   std::vector<uint8_t> b;
   for (int i = 1; i <= 10; ++i) {
     WriteStr(b, "n");
-    WriteI64(b, (int64_t{0x12345678} << 32) | (i == 1 ? 0xFFFFFFFF : 7));
+    WriteLong(b, (int64_t{0x12345678} << 32) | (i == 1 ? 0xFFFFFFFF : 7));
   }
   b.resize(b.size() + 16);
   ASSERT_TRUE(SignBuffer(b));
@@ -95,7 +95,7 @@ TEST_F(HiScores, UnusableFileIsReplacedByTheDefaultsAtOnce) {
   shortRows.resize(shortRows.size() + 16);
   SignBuffer(shortRows);
   std::vector<uint8_t> hugeName;
-  WriteI32(hugeName, 1 << 30);
+  WriteInt(hugeName, 1 << 30);
   hugeName.resize(hugeName.size() + 16);
   SignBuffer(hugeName);
 

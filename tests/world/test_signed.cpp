@@ -110,29 +110,29 @@ TEST(SignedTrailer, SignThenVerifyOnManySizes) {
 
 TEST(ByteReader, ReadsLittleEndianAndFailsPastTheEnd) {
   std::vector<uint8_t> b;
-  WriteI32(b, -2);
-  WriteI64(b, int64_t{-3});
-  WriteU8(b, 0x1FE);
+  WriteInt(b, -2);
+  WriteLong(b, int64_t{-3});
+  WriteByte(b, 0x1FE);
   WriteStr(b, "hi");
   ASSERT_EQ(b.size(), 4u + 8 + 1 + 6);
   EXPECT_EQ(b[0], 0xFE);
   EXPECT_EQ(b[3], 0xFF);
 
   ByteReader r = MakeByteReader(b.data(), b.size());
-  EXPECT_EQ(ReadI32(r), -2);
-  EXPECT_EQ(ReadI64(r), -3);
-  EXPECT_EQ(ReadU8(r), 0xFE);
+  EXPECT_EQ(ReadInt(r), -2);
+  EXPECT_EQ(ReadLong(r), -3);
+  EXPECT_EQ(ReadByte(r), 0xFE);
   EXPECT_EQ(ReadStr(r), "hi");
   EXPECT_FALSE(r.failed);
   EXPECT_EQ(BytesLeft(r), 0u);
-  EXPECT_EQ(ReadU8(r), 0);
+  EXPECT_EQ(ReadByte(r), 0);
   EXPECT_TRUE(r.failed);
 
   // Three bytes are not an Int; the reader stays failed afterwards.
   ByteReader s = MakeByteReader(b.data(), 3);
-  EXPECT_EQ(ReadI32(s), 0);
+  EXPECT_EQ(ReadInt(s), 0);
   EXPECT_TRUE(s.failed);
-  EXPECT_EQ(ReadU8(s), 0);
+  EXPECT_EQ(ReadByte(s), 0);
 }
 
 TEST(ByteReader, StringLengthsFromTheData) {
@@ -148,7 +148,7 @@ TEST(ByteReader, StringLengthsFromTheData) {
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> b;
-    WriteI32(b, c.length);
+    WriteInt(b, c.length);
     WriteByteString(b, std::string("xyz").substr(0, c.extra));
     ByteReader r = MakeByteReader(b.data(), b.size());
     EXPECT_EQ(ReadStr(r), c.expected) << c.length;
@@ -160,11 +160,11 @@ TEST(ByteReader, TextLines) {
   const std::string text = std::string("one\r\ntwo\0three\nlast", 19);
   std::vector<uint8_t> b(text.begin(), text.end());
   ByteReader r = MakeByteReader(b.data(), b.size());
-  EXPECT_EQ(ReadTextLine(r), "one");
-  EXPECT_EQ(ReadTextLine(r), "two");
-  EXPECT_EQ(ReadTextLine(r), "three");
-  EXPECT_EQ(ReadTextLine(r), "last");
+  EXPECT_EQ(ReadLine(r), "one");
+  EXPECT_EQ(ReadLine(r), "two");
+  EXPECT_EQ(ReadLine(r), "three");
+  EXPECT_EQ(ReadLine(r), "last");
   EXPECT_FALSE(r.failed);
-  EXPECT_EQ(ReadTextLine(r), "");
+  EXPECT_EQ(ReadLine(r), "");
   EXPECT_TRUE(r.failed);
 }

@@ -12,12 +12,12 @@ class WorldState : public WorldFixture {
   };
   static std::vector<uint8_t> MapFile(const std::vector<SignSpec>& signs, int count = INT_MIN) {
     std::vector<uint8_t> b;
-    WriteI32(b, count != INT_MIN ? count : static_cast<int>(signs.size()));
+    WriteInt(b, count != INT_MIN ? count : static_cast<int>(signs.size()));
     for (const SignSpec& s : signs) {
-      WriteI32(b, s.x);
-      WriteI32(b, s.y);
-      WriteI32(b, s.stage);
-      WriteI32(b, s.kind);
+      WriteInt(b, s.x);
+      WriteInt(b, s.y);
+      WriteInt(b, s.stage);
+      WriteInt(b, s.kind);
     }
     return b;
   }
