@@ -7,7 +7,9 @@
 #define GS_STRING(name) std::string name;
 #define GS_INTS(name, hi) std::array<int, hi + 1> name{};
 #define GS_STRINGS(name, hi) std::array<std::string, hi + 1> name{};
-#define GS_STRING_TABLE(name, hi, hj) std::array<std::array<std::string, hj + 1>, hi + 1> name{};
+// No "{}" here: the strings start empty anyway, and clang 14 crashes on the
+// value-initialisation of nested arrays of strings in C++20 (fuzz builds).
+#define GS_STRING_TABLE(name, hi, hj) std::array<std::array<std::string, hj + 1>, hi + 1> name;
 #define GS_INT_TABLE(name, hi, hj) std::array<std::array<int, hj + 1>, hi + 1> name{};
 #define GS_INT_VECTOR(name) std::vector<int> name;
 #define GS_LIST(type, name) TList<type> name;

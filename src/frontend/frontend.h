@@ -33,3 +33,7 @@ void PlayLogos();
 void RatingScreen();
 void HelpScreen();
 void CutsceneScreen();
+
+// The name entry dialog for a free profile slot; never returns "" (an empty
+// entry becomes "player " and the slot number).
+std::string AskPlayerName(int slot);

@@ -22,3 +22,6 @@ void PlayLogos() {}
 void RatingScreen() {}
 void HelpScreen() {}
 void CutsceneScreen() {}
+
+// Until the dialog exists it answers as a player who confirms without typing.
+std::string AskPlayerName(int slot) { return "player " + IntToText(slot); }

@@ -1,45 +1,176 @@
 // Worlds, levels and saves: world discovery and loading, the level file and
-// level loading, level flow and transitions, map signs and per-world state,
-// the profile saves and the high-score table.
+// its set-up, level flow, map signs and per-world state, the profile saves,
+// the high-score table and the signed trailer they share.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/core.h"
 
-// Level file and level loading.
+// ---------------------------------------------------------------------------
+// Bounded reading of binary files (byte_reader.cpp). A file is read into
+// memory once, verified, and parsed from that same buffer: a read that would
+// run past the end takes nothing, marks the reader failed and gives 0 or "".
+// A failed reader stays failed. Negative lengths read as 0.
+// ---------------------------------------------------------------------------
+struct ByteReader {
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  size_t pos = 0;
+  bool failed = false;  // set by the first read that ran past the end
+};
+ByteReader MakeByteReader(const uint8_t* data, size_t size);
+size_t BytesLeft(const ByteReader& r);  // 0 once failed
+int32_t ReadInt(ByteReader& r);         // little-endian signed 32 bits
+int64_t ReadLong(ByteReader& r);        // little-endian signed 64 bits
+int ReadByte(ByteReader& r);            // 0..255
+// length bytes, one character each; a negative length gives "" (not a
+// failure), a length beyond the data fails.
+std::string ReadByteString(ByteReader& r, int32_t length);
+// Int length then that many bytes; a negative length gives "" (not a failure).
+std::string ReadStr(ByteReader& r);
+// Bytes up to LF, CR dropped, a 0 byte also ends it; the end of the data ends
+// the last line. Fails when no byte is left at all.
+std::string ReadLine(ByteReader& r);
+
+// Little-endian writers that append to a buffer.
+void WriteByte(std::vector<uint8_t>& out, int v);
+void WriteInt(std::vector<uint8_t>& out, int32_t v);
+void WriteLong(std::vector<uint8_t>& out, int64_t v);
+void WriteByteString(std::vector<uint8_t>& out, const std::string& text);  // the bytes only
+void WriteStr(std::vector<uint8_t>& out, const std::string& text);  // Int length, then the bytes
+
+// ---------------------------------------------------------------------------
+// The signed trailer (signed.cpp). A signed file ends with 16 bytes: its own
+// total size and the position-weighted sum of the bytes before the trailer
+// (32-bit wrap-around, sign-extended), each a little-endian 64-bit integer.
+// Only the low 32 bits of each are compared.
+// ---------------------------------------------------------------------------
+constexpr size_t kTrailerSize = 16;
+// The weighted sum of data[0 .. count - 1]: the total of i * data[i].
+uint32_t SignedSum(const uint8_t* data, size_t count);
+// Fills the last 16 bytes of bytes (the writer's placeholder) with the
+// trailer; false, and nothing changed, when bytes is shorter than 16.
+bool SignBuffer(std::vector<uint8_t>& bytes);
+// 2 when size and sum match, 1 when the sum matches and the size does not,
+// 0 when the sum differs or the data is shorter than 16 bytes.
+int VerifySignedBuffer(const uint8_t* data, size_t size);
+int VerifySignedBuffer(const std::vector<uint8_t>& bytes);
+// The same for files. SignFile rewrites the file whole (atomically) with its
+// last 16 bytes replaced; false when it cannot. A file that cannot be read
+// verifies as 0.
+bool SignFile(const std::string& path);
+int VerifySignedFile(const std::string& path);
+// Reads a file of at most limit bytes into out; false when it is no file,
+// cannot be read or is larger (so a huge file never fills the memory).
+// Signed files are small (a level is well under a megabyte); anything far
+// larger is not one of ours and is not read into memory.
+constexpr size_t kSignedFileLimit = size_t{64} << 20;
+bool ReadFileBounded(const std::string& path, size_t limit, std::vector<uint8_t>* out);
+
+// ---------------------------------------------------------------------------
+// High-score table (hiscores.cpp): ten rows shared by all profiles, stored
+// signed in DataPath + "save\HiScore.dat".
+// ---------------------------------------------------------------------------
+void LoadHiScores();
+void SaveHiScores();
+void InsertHiScore(int score);
+using HiScoreNameTable = std::array<std::string, 10 + 1>;  // rows 1..10
+using HiScoreValueTable = std::array<int, 10 + 1>;
+// The file's bytes for a table, trailer included.
+std::vector<uint8_t> EncodeHiScores(const HiScoreNameTable& names, const HiScoreValueTable& values);
+// Parses a whole signed file; false (and nothing written) when it does not
+// verify or its rows run past the data.
+bool ParseHiScores(const uint8_t* data, size_t size, HiScoreNameTable* names,
+                   HiScoreValueTable* values);
+std::string HiScorePath();  // "" while saving is off
+
+// ---------------------------------------------------------------------------
+// World-map signs and per-world state (worldstate.cpp). The current world's
+// record is the first in WorldStateList whose title is Worlds[CurrentWorld][1].
+// ---------------------------------------------------------------------------
+// Replaces the signs from a "map.dat" (Int count, then x, y, stage, kind per
+// sign); a missing file gives none, a short one the signs read whole.
+void LoadMapSigns(const std::string& path);
+// The same from the file's bytes (the fuzz target reads through here too).
+void LoadMapSignsFromBuffer(const uint8_t* data, size_t size);
+void OpenSignsOfStage(int stage);
+void EnsureWorldState();
+void AddSecret(int key);
+void AddVisitedStage(int stage);
+int IsStageVisited(int stage);
+int IsSecretTaken(int key);
+void OpenVisitedSigns();
+void ClearWorldStates();
+// The title that keys the current world's records ("" with no world).
+const std::string& CurrentWorldTitle();
+// The current world's record; null when it has none.
+std::shared_ptr<WSType> CurrentWorldState();
+
+// ---------------------------------------------------------------------------
+// Profiles and saves (saves.cpp). Slot n (1..10) is the folder DataPath +
+// "save\save n" with four identical signed copies "save 0" .. "save 3".
+// ---------------------------------------------------------------------------
+// What one save copy holds, in file order.
+struct SaveCopy {
+  std::string PlayerName;
+  int GameHour = 0;
+  int GameMin = 0;
+  int Rating = 0;
+  int Score = 0;
+  int Gold = 0;
+  int Ticket = 0;
+  std::array<int, 7 + 1> ProfileStats{};  // [1..7]; [0] is not saved
+  std::array<int, 249 + 1> Scene{};
+  std::vector<PersType> Progress;   // PersList in list order
+  std::array<int, 25 + 1> Cup{};    // [1..25], one byte each in the file
+  std::vector<WSType> WorldStates;  // WorldStateList in list order
+};
+
+// 1 once RestoreWorldProgress has run for the current profile; until then
+// StoreWorldProgress leaves the profile's stored world record alone (the
+// run counters still hold the reset values of SelectSlot).
+extern int WorldProgressRestored;
+
+void EnsureSaveFolder();
+void SelectSlot(int slot);
+void ReadSlotNames();
+void LoadGame(int slot);
+void SaveGame();
+void StoreWorldProgress();
+void RestoreWorldProgress();
+
+// The folder of a slot; "" while saving is off.
+std::string SlotFolder(int slot);
+SaveCopy CollectSaveCopy();  // from the game state
+// The copy's bytes, trailer included.
+std::vector<uint8_t> EncodeSaveCopy(const SaveCopy& save);
+// Parses a whole signed copy; false when it does not verify or a count or
+// length runs past its data (such a copy counts as damaged).
+bool ParseSaveCopy(const uint8_t* data, size_t size, SaveCopy* out);
+// Reads the copy at path; false when it is no file or fails as above.
+bool ReadSaveCopy(const std::string& path, SaveCopy* out);
+// Puts a read copy into the game state as LoadGame does.
+void ApplySaveCopy(const SaveCopy& save);
+
+// ---------------------------------------------------------------------------
+// Level file and level loading; world discovery and loading; level flow.
+// ---------------------------------------------------------------------------
 // Loads level n of the current world, or the level after Level when n is 0.
 void LoadLevel(int n);
 // Advances the loading bar by step (at most to 100) and draws the whole
 // loading screen.
 void DrawLoadProgress(int step);
-
-// World discovery and world loading.
 // Start-up: fills Worlds and CupImages, or ends the program.
 void ScanWorlds();
 // Loads world w (a row of Worlds): its pictures, texts and map signs.
 void LoadWorld(int w);
-
-// Level flow and transitions.
 // Arms (pending 1) or clears (pending 0) the one pending level transition.
 void StartTransition(int pending, int kind);
 // Carries out the pending transition; once per "game" frame.
 void UpdateTransition();
-
-// Profiles and saves.
-// Start-up, before the options are read: the per-user "save" folder exists.
-void EnsureSaveFolder();
-// Makes a slot the current profile (asks for a name when it is empty).
-void SelectSlot(int slot);
-// Fills ProfileNames[1..10].
-void ReadSlotNames();
-// Writes the high-score file and the profile's save copies.
-void SaveGame();
-// Copies the current world's progress record into the run counters.
-void RestoreWorldProgress();
-
-// High-score table.
-// Start-up: fills the table from the file or with the defaults.
-void LoadHiScores();
-// Puts PlayerName with the score into the table.
-void InsertHiScore(int score);
-// Writes HighScoreNames and HighScoreValues to "save\HiScore.dat".
-void SaveHiScores();

@@ -6,11 +6,3 @@ void ScanWorlds() {}
 void LoadWorld(int) {}
 void StartTransition(int, int) {}
 void UpdateTransition() {}
-void EnsureSaveFolder() {}
-void SelectSlot(int) {}
-void ReadSlotNames() {}
-void SaveGame() {}
-void RestoreWorldProgress() {}
-void LoadHiScores() {}
-void InsertHiScore(int) {}
-void SaveHiScores() {}

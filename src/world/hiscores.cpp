@@ -1,0 +1,62 @@
+// The high-score table: ten rows, highest first, shared by every profile.
+#include "render/render.h"
+#include "world/world.h"
+
+std::string HiScorePath() { return DataPath.empty() ? "" : DataPath + "save\\HiScore.dat"; }
+
+std::vector<uint8_t> EncodeHiScores(const HiScoreNameTable& names,
+                                    const HiScoreValueTable& values) {
+  std::vector<uint8_t> out;
+  for (int i = 1; i <= 10; ++i) {
+    WriteStr(out, names[i]);
+    WriteLong(out, values[i]);  // sign-extended from 32 bits
+  }
+  out.resize(out.size() + kTrailerSize, 0);
+  SignBuffer(out);
+  return out;
+}
+
+bool ParseHiScores(const uint8_t* data, size_t size, HiScoreNameTable* names,
+                   HiScoreValueTable* values) {
+  if (VerifySignedBuffer(data, size) != 2) return false;
+  ByteReader r = MakeByteReader(data, size - kTrailerSize);
+  HiScoreNameTable n;
+  HiScoreValueTable v{};
+  for (int i = 1; i <= 10; ++i) {
+    n[i] = ReadStr(r);
+    v[i] = static_cast<int32_t>(static_cast<uint32_t>(ReadLong(r)));  // the low 32 bits
+  }
+  if (r.failed) return false;
+  *names = std::move(n);
+  *values = v;
+  return true;
+}
+
+void LoadHiScores() {
+  std::string path = HiScorePath();
+  std::vector<uint8_t> bytes;
+  if (!path.empty() && ReadFileBounded(path, kSignedFileLimit, &bytes) &&
+      ParseHiScores(bytes.data(), bytes.size(), &HighScoreNames, &HighScoreValues))
+    return;
+  FillDefaultHiScores();
+}
+
+void SaveHiScores() {
+  std::string path = HiScorePath();
+  if (path.empty()) return;
+  std::vector<uint8_t> bytes = EncodeHiScores(HighScoreNames, HighScoreValues);
+  WriteFileAtomic(path, bytes.data(), bytes.size());
+}
+
+// An equal score goes below the one already there.
+void InsertHiScore(int score) {
+  int row = 1;
+  while (row <= 10 && HighScoreValues[row] >= score) ++row;
+  if (row > 10) return;
+  for (int i = 10; i > row; --i) {
+    HighScoreNames[i] = HighScoreNames[i - 1];
+    HighScoreValues[i] = HighScoreValues[i - 1];
+  }
+  HighScoreNames[row] = PlayerName;
+  HighScoreValues[row] = score;
+}

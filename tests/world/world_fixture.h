@@ -1,0 +1,48 @@
+// A fresh game state with its own per-user folder, world 0 loaded under the
+// title "Demo World", start-up finished, and the reported events recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/temp_folder.h"
+#include "world/world.h"
+
+class WorldFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetStartupState();
+    WorldProgressRestored = 0;
+    DataPath = dir.Path() + "/";
+    Loaded = 1;
+    Worlds[0][0] = "demo";
+    Worlds[0][1] = "Demo World";
+    CurrentWorld = 0;
+    savedHooks = Hooks();
+    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
+  }
+  void TearDown() override {
+    Hooks() = savedHooks;
+    ResetStartupState();
+    WorldProgressRestored = 0;
+  }
+
+  int CountEvents(const std::string& e) const {
+    int n = 0;
+    for (const auto& x : events) n += x == e;
+    return n;
+  }
+  std::vector<uint8_t> Bytes(const std::string& rel) const {
+    std::string s = dir.Read(rel);
+    return std::vector<uint8_t>(s.begin(), s.end());
+  }
+  void WriteBytes(const std::string& rel, const std::vector<uint8_t>& b) const {
+    dir.Write(rel, std::string(b.begin(), b.end()));
+  }
+
+  TempFolder dir;
+  std::vector<std::string> events;
+  PlatformHooks savedHooks;
+};
