@@ -6,6 +6,12 @@
 
 #include "core/core.h"
 
+// Collision. Two objects touch when the boxes of two picture cells centred
+// on two integer positions overlap; each box is the cell less the margin (a
+// negative margin enlarges it).
+int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
+                 int margin = 8);
+
 // Hero health.
 // The only way the hero's health changes (0..70; +70 refills). A guard g
 // sets the invulnerability counter to 5 * g frames.
