@@ -2,11 +2,16 @@
 // The first two characters pick the form; anything else is a plain real.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "script/script.h"
 #include "world/world.h"
 
-static double Eval(const std::string& token, int depth);
+// Parts of a token are views into it, so a long nested token is never
+// copied once per level.
+static double Eval(std::string_view token, int depth);
+
+static int32_t IntOf(std::string_view text) { return TextToInt(std::string(text)); }
 
 static constexpr uint16_t Prefix(const char (&p)[3]) {
   return static_cast<uint16_t>((static_cast<uint8_t>(p[0]) << 8) | static_cast<uint8_t>(p[1]));
@@ -20,26 +25,26 @@ static double GlobalVar(int n) {
 // The shape "p!F!K" of the random and object forms: the text up to the
 // next "!" and everything after it. A token without that "!" has no second
 // part and the caller reads it as 0.
-static bool SplitAtBang(const std::string& token, std::string* first, std::string* second) {
+static bool SplitAtBang(std::string_view token, std::string_view* first, std::string_view* second) {
   const size_t bang = token.find('!', 2);
-  if (bang == std::string::npos) return false;
+  if (bang == std::string_view::npos) return false;
   *first = token.substr(2, bang - 2);
   *second = token.substr(bang + 1);
   return true;
 }
 
-static double RandomBetween(const std::string& token, int depth) {
-  std::string a, b;
+static double RandomBetween(std::string_view token, int depth) {
+  std::string_view a, b;
   if (!SplitAtBang(token, &a, &b)) return 0;
   const int lo = Int(Eval(a, depth + 1));
   const int hi = Int(Eval(b, depth + 1));
   return RandomInt(lo, hi);
 }
 
-static double EnemyField(const std::string& token) {
-  std::string field, key;
+static double EnemyField(std::string_view token) {
+  std::string_view field, key;
   if (!SplitAtBang(token, &field, &key)) return 0;
-  const int tip = TextToInt(key);
+  const int tip = IntOf(key);
   for (const auto& e : EnemyList) {
     if (e->tip != tip) continue;
     if (field == "x") return e->x;
@@ -50,8 +55,8 @@ static double EnemyField(const std::string& token) {
   return 0;
 }
 
-static double SubjectField(const std::string& token) {
-  std::string field, key;
+static double SubjectField(std::string_view token) {
+  std::string_view field, key;
   if (!SplitAtBang(token, &field, &key)) return 0;
   for (const auto& s : SubjectList) {
     if (s->name != key) continue;
@@ -65,8 +70,8 @@ static double SubjectField(const std::string& token) {
 
 // Items and walls share the shape and offer only their position.
 template <class List>
-static double PositionField(const std::string& token, const List& list) {
-  std::string field, key;
+static double PositionField(std::string_view token, const List& list) {
+  std::string_view field, key;
   if (!SplitAtBang(token, &field, &key)) return 0;
   for (const auto& o : list) {
     if (o->name != key) continue;
@@ -77,18 +82,18 @@ static double PositionField(const std::string& token, const List& list) {
   return 0;
 }
 
-static double Eval(const std::string& token, int depth) {
+static double Eval(std::string_view token, int depth) {
   if (depth > kMaxTokenDepth) return 0;
-  if (token.size() < 2) return TextToReal(token);
+  if (token.size() < 2) return TextToReal(std::string(token));
   const uint16_t key =
       static_cast<uint16_t>((static_cast<uint8_t>(token[0]) << 8) | static_cast<uint8_t>(token[1]));
   // The cases follow the order in which the forms are documented; every
   // prefix is distinct, so the order never changes the outcome.
   switch (key) {
     case Prefix("l-"):
-      return At(LocalVars, TextToInt(token.substr(2)));
+      return At(LocalVars, IntOf(token.substr(2)));
     case Prefix("g-"):
-      return GlobalVar(TextToInt(token.substr(2)));
+      return GlobalVar(IntOf(token.substr(2)));
     case Prefix("rs"):
       return RoadSpeed;
     case Prefix("ds"):
@@ -120,9 +125,9 @@ static double Eval(const std::string& token, int depth) {
     case Prefix("ra"):
       return Rating;
     case Prefix("hx"):
-      return static_cast<double>(HeroX) + TextToInt(token.substr(2));
+      return static_cast<double>(HeroX) + IntOf(token.substr(2));
     case Prefix("hy"):
-      return static_cast<double>(HeroY) + TextToInt(token.substr(2));
+      return static_cast<double>(HeroY) + IntOf(token.substr(2));
     case Prefix("nx"):
       return HeroNsx;
     case Prefix("mx"):
@@ -160,7 +165,7 @@ static double Eval(const std::string& token, int depth) {
     case Prefix("x*"):
       return Eval(token.substr(2), depth + 1) * ScreenScale;
     default:
-      return TextToReal(token);
+      return TextToReal(std::string(token));
   }
 }
 
