@@ -736,6 +736,17 @@ extern std::array<TSoundPtr, 45 + 1> Sounds;  // built-in effects in 1..44
 extern std::array<TSoundPtr, 20 + 1> Music;   // 0 menus, 1 game over, 2..20 the world's music
 
 // ---------------------------------------------------------------------------
+// Sound, clocks and the small helpers.
+// ---------------------------------------------------------------------------
+// Plays the sound effect of name unless it played too recently or sound is
+// off; force 1 plays even with sound off.
+void PlaySfx(const std::string& name, int force);
+// Number of the area that holds x.
+int AreaAt(int x);
+// IdleClockStart := TimeMs; HeroIdle := 0.
+void ResetIdleClock();
+
+// ---------------------------------------------------------------------------
 // Bulk resets (resets.cpp).
 // ---------------------------------------------------------------------------
 // Every global back to its program-start value, every list emptied, every
