@@ -7,7 +7,9 @@
 #define GS_STRING(name) std::string name;
 #define GS_INTS(name, hi) std::array<int, hi + 1> name{};
 #define GS_STRINGS(name, hi) std::array<std::string, hi + 1> name{};
-#define GS_STRING_TABLE(name, hi, hj) std::array<std::array<std::string, hj + 1>, hi + 1> name{};
+// No braces here: clang 14 fails on a braced nested array of strings (the
+// fuzzing build uses clang); the elements start empty either way.
+#define GS_STRING_TABLE(name, hi, hj) std::array<std::array<std::string, hj + 1>, hi + 1> name;
 #define GS_INT_TABLE(name, hi, hj) std::array<std::array<int, hj + 1>, hi + 1> name{};
 #define GS_INT_VECTOR(name) std::vector<int> name;
 #define GS_LIST(type, name) TList<type> name;

@@ -3,7 +3,8 @@
 #include <zlib.h>
 
 LevelWriter& LevelWriter::Int(int32_t v) {
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+  for (int i = 0; i < 4; ++i)
+    bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
   return *this;
 }
 LevelWriter& LevelWriter::Byte(int v) {
@@ -19,8 +20,8 @@ LevelWriter& LevelWriter::Raw(const std::string& s) {
   return *this;
 }
 LevelWriter& LevelWriter::EmptyUpToAreas(int itemImageSet) {
-  Int(0);                            // script blocks
-  Int(0).Int(0).Int(itemImageSet);   // header
+  Int(0);                           // script blocks
+  Int(0).Int(0).Int(itemImageSet);  // header
   for (int t = 1; t <= 5; ++t) Int(0).Str("").Int(0).Int(0).Int(0);
   for (int s = 0; s < 5; ++s) Int(0);  // pieces, walls, items, zones, enemies
   return *this;
@@ -56,7 +57,8 @@ std::string MakePng(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   std::string raw;
   for (int y = 0; y < h; ++y) {
     raw += '\0';
-    for (int x = 0; x < w; ++x) raw += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
+    for (int x = 0; x < w; ++x)
+      raw += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
   }
   uLongf len = compressBound(static_cast<uLong>(raw.size()));
   std::string z(len, '\0');

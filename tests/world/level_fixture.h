@@ -40,7 +40,9 @@ class WorldTest : public ::testing::Test {
   void WorldFile(const std::string& rel, const std::string& bytes) {
     tmp_.Write("world/meadow/" + rel, bytes);
   }
-  void WriteLevel(int n, const LevelWriter& w) { WorldFile("level/" + IntToText(n) + ".lvl", w.SignedText()); }
+  void WriteLevel(int n, const LevelWriter& w) {
+    WorldFile("level/" + IntToText(n) + ".lvl", w.SignedText());
+  }
   TempFolder tmp_;
   std::string oldDir_;
   std::vector<std::string> notices_;

@@ -41,17 +41,18 @@ TEST_F(LevelRead, EveryFieldOfEverySectionReadsBack) {
   w.Str("art ");
   for (int i = 1; i <= 24; ++i) w.Str("");
   w.Int(11).Int(22).Int(3);  // header: item-image set 3
-  for (int t = 1; t <= 5; ++t) w.Int(t * 10).Str("mon" + IntToText(t)).Int(t + 1).Int(t + 2).Int(t * 7);
+  for (int t = 1; t <= 5; ++t)
+    w.Int(t * 10).Str("mon" + IntToText(t)).Int(t + 1).Int(t + 2).Int(t * 7);
   w.Int(2).Int(4).Int(100).Int(200).Int(5).Int(-60).Int(300);  // pieces
-  w.Int(3);                                                   // walls
+  w.Int(3);                                                    // walls
   w.Int(1).Int(10).Int(20).Byte(0);
   w.Int(2).Int(-1200).Int(30).Byte(1).Int(2).Byte(1).Str("gate wall");
   w.Int(3).Int(40).Int(50).Byte(7);  // another flag: nothing follows
   w.Int(2);                          // items
   w.Int(26).Int(300).Int(400).Byte(0);
   w.Int(9).Int(-2248).Int(500).Byte(1).Int(4).Byte(2).Str("to four");
-  w.Int(2).Int(16).Int(10).Int(20).Int(1).Int(31).Int(-51).Int(70).Int(3);  // zones
-  w.Int(1).Int(2).Int(-1174).Int(90);                                     // enemies
+  w.Int(2).Int(16).Int(10).Int(20).Int(1).Int(31).Int(-51).Int(70).Int(3);   // zones
+  w.Int(1).Int(2).Int(-1174).Int(90);                                        // enemies
   w.Int(3).Int(240).Int(1500).Raw("Meadow\r\n").Raw("Cave\n").Raw("Top\n");  // areas
   w.Raw("ignored bytes before the trailer");
 
@@ -131,17 +132,173 @@ TEST_F(LevelRead, EveryFieldOfEverySectionReadsBack) {
 // The smallest level the world compiler writes: no blocks, header 0 0 0,
 // five unnamed enemy types, empty sections and one area named "a".
 const uint8_t kGoldenMinimalLevel[] = {
-    0, 0, 0, 0,                                            // blocks
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                    // header
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // enemy type 1
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 2
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 3
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 4
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 5
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // five empty sections
-    1, 0, 0, 0, 232, 0, 0, 0, 0, 4, 0, 0, 'a', '\n',            // one area
+    0,
+    0,
+    0,
+    0,  // blocks
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // header
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // enemy type 1
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // 2
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // 3
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // 4
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // 5
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // five empty sections
+    1,
+    0,
+    0,
+    0,
+    232,
+    0,
+    0,
+    0,
+    0,
+    4,
+    0,
+    0,
+    'a',
+    '\n',  // one area
     // trailer: size 166, weighted sum 0xBF92
-    166, 0, 0, 0, 0, 0, 0, 0, 0x92, 0xBF, 0, 0, 0, 0, 0, 0,
+    166,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0x92,
+    0xBF,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
 };
 
 TEST_F(LevelRead, GoldenMinimalLevelVerifiesAndReads) {
@@ -151,7 +308,8 @@ TEST_F(LevelRead, GoldenMinimalLevelVerifiesAndReads) {
   EXPECT_EQ(w.Signed(), file);  // the test's writer agrees with the golden bytes
   EXPECT_EQ(VerifySignedBuffer(file), 2);
   ASSERT_TRUE(ReadContent(file));
-  EXPECT_EQ(ScriptList.Count() + WallTemplates.Count() + ItemTemplates.Count() + ZoneList.Count(), 0);
+  EXPECT_EQ(ScriptList.Count() + WallTemplates.Count() + ItemTemplates.Count() + ZoneList.Count(),
+            0);
   ASSERT_EQ(AreaList.Count(), 1);
   EXPECT_EQ(AreaList.First()->y, 232);
   EXPECT_EQ(AreaList.First()->size, 1024);
@@ -170,12 +328,12 @@ TEST_F(LevelRead, ItemRulesApplyAsEachItemIsRead) {
     std::string name;
   };
   std::vector<Item> in = {
-      {1, 100, 200, 0, ""},    {1, 300, 400, 0, ""},    // hero starts: the last wins
-      {8, 0, 0, 0, ""},        {24, 0, 0, 0, ""},       // prize box, bumper
-      {10, 0, 0, 3, ""},       {10, 0, 0, 4, ""},       // cup 3 won, cup 4 not
-      {10, 0, 0, 99, ""},      {49, 50, 60, 2, "bob"},  // cup id outside 1..25; spawner
-      {55, 0, 0, 0, "31"},     {55, 0, 0, 0, "0"},      // text signs
-      {55, 0, 0, 0, "none"},   {55, 0, 0, 0, "30"},
+      {1, 100, 200, 0, ""},  {1, 300, 400, 0, ""},    // hero starts: the last wins
+      {8, 0, 0, 0, ""},      {24, 0, 0, 0, ""},       // prize box, bumper
+      {10, 0, 0, 3, ""},     {10, 0, 0, 4, ""},       // cup 3 won, cup 4 not
+      {10, 0, 0, 99, ""},    {49, 50, 60, 2, "bob"},  // cup id outside 1..25; spawner
+      {55, 0, 0, 0, "31"},   {55, 0, 0, 0, "0"},      // text signs
+      {55, 0, 0, 0, "none"}, {55, 0, 0, 0, "30"},
   };
   w.Int(static_cast<int>(in.size()));
   for (const auto& i : in) w.Int(i.tip).Int(i.x).Int(i.y).Byte(1).Int(i.id).Byte(0).Str(i.name);
@@ -187,7 +345,8 @@ TEST_F(LevelRead, ItemRulesApplyAsEachItemIsRead) {
   EXPECT_FLOAT_EQ(HeroY, 427.0f);
   std::vector<std::string> kept;
   for (const auto& i : ItemTemplates)
-    kept.push_back(IntToText(i->tip) + ":" + IntToText(i->id) + ":" + i->name + ":" + IntToText(i->trig2));
+    kept.push_back(IntToText(i->tip) + ":" + IntToText(i->id) + ":" + i->name + ":" +
+                   IntToText(i->trig2));
   EXPECT_EQ(kept, (std::vector<std::string>{"1:0::0", "1:0::0", "8:0::31", "24:0::31", "10:4::0",
                                             "10:99::0", "55:0:27:0", "55:0:27:0", "55:0:27:0",
                                             "55:0:30:0"}));
@@ -204,10 +363,14 @@ TEST_F(LevelRead, ImpossibleCountsStopTheReadAndKeepWhatCameBefore) {
     int walls, items;
   };
   const Case cases[] = {
-      {"huge item count", [](LevelWriter& w) { w.Int(1000000).Int(26).Int(1).Int(2).Byte(0); }, 1, 1},
-      {"item cut inside", [](LevelWriter& w) { w.Int(2).Int(26).Int(1).Int(2).Byte(0).Int(27).Int(5); }, 1, 1},
+      {"huge item count", [](LevelWriter& w) { w.Int(1000000).Int(26).Int(1).Int(2).Byte(0); }, 1,
+       1},
+      {"item cut inside",
+       [](LevelWriter& w) { w.Int(2).Int(26).Int(1).Int(2).Byte(0).Int(27).Int(5); }, 1, 1},
       {"huge name length",
-       [](LevelWriter& w) { w.Int(1).Int(26).Int(1).Int(2).Byte(1).Int(0).Byte(0).Int(0x7fffffff).Raw("ab"); },
+       [](LevelWriter& w) {
+         w.Int(1).Int(26).Int(1).Int(2).Byte(1).Int(0).Byte(0).Int(0x7fffffff).Raw("ab");
+       },
        1, 0},
       {"count with no bytes", [](LevelWriter&) {}, 1, 0},
   };
