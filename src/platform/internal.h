@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The window and renderer (null while no display is open).
 SDL_Window* PlatformWindow();
@@ -22,3 +23,21 @@ void PlatformAudioOpen();
 void PlatformAudioClose();
 // Handles one SDL event that concerns input or the window.
 void PlatformHandleEvent(const SDL_Event& e);
+
+// Pictures, images and the canvas (display.cpp, image*.cpp, draw.cpp).
+struct TImage;
+// Changes whenever a renderer is created or destroyed: a texture built under
+// another generation belongs to a renderer that is gone.
+int RendererGeneration();
+// Decodes a PNG, JPEG or BMP held in memory to 8-bit RGBA rows, top to bottom;
+// false for anything damaged or of another kind.
+bool DecodePicture(const uint8_t* data, size_t size, std::vector<uint8_t>* rgba, int* width,
+                   int* height);
+// Encodes 8-bit RGBA rows, top to bottom, as a PNG file image.
+bool EncodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>* out);
+// The three textures an image may be drawn with: its own alpha (alpha mode),
+// alpha cut to 0 or 255 at 128 (mask mode), alpha forced to 255 (solid mode).
+enum { IMAGE_TEX_BLEND = 0, IMAGE_TEX_MASK = 1, IMAGE_TEX_SOLID = 2 };
+// The texture of the given kind for the current renderer, built on first use,
+// and the cell's place in it; null when the image or cell cannot be drawn.
+SDL_Texture* ImageCellTexture(const TImage* image, int cell, int kind, SDL_Rect* src);

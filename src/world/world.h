@@ -165,3 +165,5 @@ int IsSecretTaken(int key);
 
 // Profiles and saves.
 void SaveGame();
+// Writes HighScoreNames and HighScoreValues to "save\HiScore.dat".
+void SaveHiScores();

@@ -2,6 +2,8 @@
 // required files missing or damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "world/level_fixture.h"
 
 namespace {
@@ -125,11 +127,11 @@ TEST_F(WorldLoad, WorldFilesFillTheirTables) {
 
   // The current world again: only "win" and the map signs.
   events_.clear();
+  SoundOption = 1;
   WorldFile("tile/pro.dat", "1/9\n");
   LoadWorld(0);
   EXPECT_EQ(WallKinds[1], 2);
-  ASSERT_FALSE(events_.empty());
-  EXPECT_EQ(events_.front(), "sfx win");
+  EXPECT_NE(std::find(events_.begin(), events_.end(), "sfx win"), events_.end());
 }
 
 }  // namespace

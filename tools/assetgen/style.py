@@ -11,6 +11,7 @@ mask rules:
   - JPEGs are opaque designs: they are flattened on their background.
 """
 
+import math
 import os
 
 from PIL import Image, ImageDraw, ImageFont  # noqa: F401  (ImageFont used by callers)
@@ -194,3 +195,13 @@ def grid(cells, cw, ch, max_width=4096):
 
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90.0):
+    """Corners of an n-pointed star, alternating outer and inner radius."""
+    pts = []
+    for k in range(n * 2):
+        r = r_out if k % 2 == 0 else r_in
+        a = math.radians(rot + k * 180.0 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts

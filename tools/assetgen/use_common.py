@@ -71,13 +71,7 @@ def whole(w, h, draw):
     return cv.final()
 
 
-def star_points(cx, cy, r_out, r_in, n=5, rot=-90.0):
-    pts = []
-    for k in range(n * 2):
-        r = r_out if k % 2 == 0 else r_in
-        a = math.radians(rot + k * 180.0 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
+star_points = style.star_points
 
 
 def arc(cv, x0, y0, x1, y1, start, end, fill, width=2):

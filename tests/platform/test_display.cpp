@@ -1,0 +1,182 @@
+// The window, the canvas across frames and display reopening, and the
+// canvas's PNG snapshot.
+#include <gtest/gtest.h>
+
+#include "platform/gfx_fixtures.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGfxState(); }
+  void TearDown() override {
+    CloseDisplay();
+    ResetGfxState();
+  }
+  static Rgba CanvasPixel(int x, int y) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadCanvas(&rgba, &w, &h) || x < 0 || y < 0 || x >= w || y >= h) return {-1, -1, -1, -1};
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+TEST_F(DisplayTest, WindowedDisplayHasTheCanvasSizeAndTheTitle) {
+  SetWindowTitle("Zalvora (test)");
+  ASSERT_TRUE(OpenDisplay(64, 48, 0, 60, 0));
+  EXPECT_TRUE(DisplayIsOpen());
+  EXPECT_FALSE(DisplayIsFullScreen());
+  EXPECT_EQ(DisplayWidth(), 64);
+  EXPECT_EQ(DisplayHeight(), 48);
+  ASSERT_TRUE(PlatformWindow());
+  EXPECT_STREQ(SDL_GetWindowTitle(PlatformWindow()), "Zalvora (test)");
+  SetWindowTitle("Renamed");
+  EXPECT_EQ(WindowTitle(), "Renamed");
+  EXPECT_STREQ(SDL_GetWindowTitle(PlatformWindow()), "Renamed");
+  SetWindowStyle();
+  EXPECT_EQ(SDL_GetWindowFlags(PlatformWindow()) & SDL_WINDOW_RESIZABLE, 0u);
+
+  // A fresh canvas is black, and window pixels are canvas pixels.
+  EXPECT_TRUE(SameColor(CanvasPixel(63, 47), {0, 0, 0, 255}));
+  int cx = -1, cy = -1, wx = -1, wy = -1;
+  WindowToCanvas(17, 33, &cx, &cy);
+  CanvasToWindow(17, 33, &wx, &wy);
+  EXPECT_EQ(cx, 17);
+  EXPECT_EQ(cy, 33);
+  EXPECT_EQ(wx, 17);
+  EXPECT_EQ(wy, 33);
+
+  CloseDisplay();
+  EXPECT_FALSE(DisplayIsOpen());
+  EXPECT_FALSE(PlatformRenderer());
+  EXPECT_EQ(DisplayWidth(), 0);
+}
+
+TEST_F(DisplayTest, OnlyTheThreeGameModesExist) {
+  struct Case {
+    int w, h, depth, hz;
+    bool exists;
+  } cases[] = {{640, 480, 32, 60, true}, {800, 600, 16, 75, true},    {1024, 768, 32, 0, true},
+               {1024, 768, 0, 60, true}, {1280, 1024, 32, 60, false}, {640, 400, 32, 60, false},
+               {0, 0, 32, 60, false},    {768, 1024, 32, 60, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DisplayModeExists(c.w, c.h, c.depth, c.hz), c.exists) << c.w << "x" << c.h;
+}
+
+TEST_F(DisplayTest, ImpossibleSizesDoNotOpen) {
+  ASSERT_TRUE(OpenDisplay(32, 32, 0, 60, 0));
+  for (auto [w, h] : {std::pair{0, 480}, {640, -1}, {100000, 480}}) {
+    EXPECT_FALSE(OpenDisplay(w, h, 0, 60, 0)) << w << "x" << h;
+    EXPECT_FALSE(DisplayIsOpen());  // the old display was closed first
+  }
+}
+
+TEST_F(DisplayTest, CanvasKeepsItsPictureAcrossFramesUntilCleared) {
+  ASSERT_TRUE(OpenDisplay(32, 24, 0, 60, 0));
+  SetColorRGB(20, 140, 60);
+  SetBlendMode(BLEND_SOLID);
+  FillRect(4, 4, 8, 8);
+  FlipFrame(0);
+  FlipFrame(-1);
+  EXPECT_TRUE(SameColor(CanvasPixel(5, 5), {20, 140, 60, 255}));
+  ClearScreen();
+  EXPECT_TRUE(SameColor(CanvasPixel(5, 5), {0, 0, 0, 255}));
+}
+
+TEST_F(DisplayTest, ImagesStayDrawableWhenTheDisplayIsReopened) {
+  std::vector<Rgba> px(9, Rgba{200, 50, 25, 255});
+  px[4] = {0, 0, 0, 255};  // the transparent colour in the middle
+  std::string path = WriteScratchFile("reopen.png", RgbaPng(3, 3, px));
+  TImagePtr img = LoadImageFile(path);  // loaded before any display exists
+  ASSERT_TRUE(img);
+  struct Step {
+    int w, h, mode;
+  } steps[] = {
+      {32, 24, BLEND_MASK}, {48, 40, BLEND_MASK}, {48, 40, BLEND_SOLID}, {20, 20, BLEND_ALPHA}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(::testing::Message() << s.w << "x" << s.h << " mode " << s.mode);
+    ASSERT_TRUE(OpenDisplay(s.w, s.h, 0, 60, 0));
+    SetBlendMode(s.mode);
+    DrawImageCell(img, 10, 10);
+    EXPECT_TRUE(SameColor(CanvasPixel(10, 10), {200, 50, 25, 255}));
+    EXPECT_TRUE(SameColor(CanvasPixel(11, 11), {0, 0, 0, 255}));  // masked, or copied black
+    FlipFrame(0);
+  }
+  // An image released with no display open, and one released while one is.
+  CloseDisplay();
+  TImagePtr other = LoadImageFile(path);
+  img.reset();
+  ASSERT_TRUE(OpenDisplay(16, 16, 0, 60, 0));
+  DrawImageCell(other, 2, 2);
+  other.reset();
+  EXPECT_TRUE(SameColor(CanvasPixel(2, 2), {200, 50, 25, 255}));
+}
+
+TEST_F(DisplayTest, FullScreenLetterboxesTheCanvasOnTheDesktop) {
+  ASSERT_TRUE(OpenDisplay(512, 256, 32, 60, 0));
+  EXPECT_TRUE(DisplayIsFullScreen());
+  EXPECT_EQ(DisplayWidth(), 512);
+  EXPECT_EQ(DisplayHeight(), 256);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(PlatformWindow(), &ww, &wh);
+  ASSERT_GT(ww, 0);
+  ASSERT_GT(wh, 0);
+  // The canvas is scaled by the smaller ratio and centred on the other axis.
+  double scale = std::min(ww / 512.0, wh / 256.0);
+  int barX = static_cast<int>((ww - 512 * scale) / 2),
+      barY = static_cast<int>((wh - 256 * scale) / 2);
+  int cx = -1, cy = -1;
+  WindowToCanvas(barX, barY, &cx, &cy);
+  EXPECT_EQ(cx, 0);
+  EXPECT_EQ(cy, 0);
+  WindowToCanvas(ww / 2, wh / 2, &cx, &cy);
+  EXPECT_EQ(cx, 256);
+  EXPECT_EQ(cy, 128);
+  for (auto [x, y] : {std::pair{0, 0}, {511, 255}, {100, 37}}) {
+    int wx = 0, wy = 0;
+    CanvasToWindow(x, y, &wx, &wy);
+    WindowToCanvas(wx, wy, &cx, &cy);
+    EXPECT_EQ(cx, x);
+    EXPECT_EQ(cy, y);
+  }
+  FlipFrame(0);  // the letterboxed copy and present work
+  // Back to a window.
+  ASSERT_TRUE(OpenDisplay(40, 30, 0, 60, 0));
+  EXPECT_FALSE(DisplayIsFullScreen());
+}
+
+TEST_F(DisplayTest, SavedCanvasReadsBackAsTheSamePixels) {
+  ASSERT_TRUE(OpenDisplay(20, 12, 0, 60, 0));
+  SetBlendMode(BLEND_SOLID);
+  for (int i = 0; i < 5; ++i) {
+    SetColorRGB(i * 50, 255 - i * 40, 17 * i + 3);
+    FillRect(i * 4, i * 2, 4, 4);
+  }
+  std::string path = ScratchPath("canvas.png");
+  ASSERT_TRUE(SaveCanvasPng(path));
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(ReadCanvas(&rgba, &w, &h));
+  SetTransparentColor(-1, -1, -1);
+  TImagePtr shot = LoadImageFile(path);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(ImageCellWidth(shot), 20);
+  ASSERT_EQ(ImageCellHeight(shot), 12);
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = &rgba[(y * w + x) * 4];
+      wrong += ImagePixel(shot, 0, x, y) != Packed({p[0], p[1], p[2], p[3]});
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(ImagePixel(shot, 0, 9, 5), Packed({100, 175, 37, 255}));
+
+  EXPECT_FALSE(SaveCanvasPng(ScratchPath("no_such_folder/canvas.png")));
+  CloseDisplay();
+  EXPECT_FALSE(SaveCanvasPng(path + "2"));
+}
+
+}  // namespace
