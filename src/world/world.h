@@ -155,7 +155,7 @@ void PlaceHeroAtEntry();
 void DrawLoadProgress(int step);
 
 // ---------------------------------------------------------------------------
-// Per-world state and map signs (Part of the saves).
+// Per-world state and map signs.
 // ---------------------------------------------------------------------------
 void LoadMapSigns(const std::string& path);
 void OpenSignsOfStage(int stage);

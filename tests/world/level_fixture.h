@@ -25,7 +25,7 @@ struct LevelWriter {
   std::vector<uint8_t> Signed() const;
   std::string SignedText() const;
 };
-// The trailer of Part of the saves: the file size, then the weighted sum.
+// The signed trailer: the file size, then the weighted byte sum.
 std::vector<uint8_t> SignBytes(const std::vector<uint8_t>& content);
 
 // A w x h PNG of one opaque colour.
