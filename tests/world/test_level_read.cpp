@@ -316,6 +316,25 @@ TEST_F(LevelRead, GoldenMinimalLevelVerifiesAndReads) {
   EXPECT_EQ(AreaList.First()->name, "a");
 }
 
+// The world compiler's worked vector: one hero start (300, 500) without its
+// extension and one area "A1"; 180 bytes with this trailer.
+TEST_F(LevelRead, TheCompilersWorkedVectorReads) {
+  LevelWriter w;
+  w.Int(0).Int(0).Int(0).Int(0);
+  for (int t = 1; t <= 5; ++t) w.Int(0).Str("").Int(0).Int(0).Int(0);
+  w.Int(0).Int(0).Int(1).Int(1).Int(300).Int(500).Byte(0).Int(0).Int(0);
+  w.Int(1).Int(232).Int(1024).Raw("A1\n");
+  std::vector<uint8_t> file = w.Signed();
+  ASSERT_EQ(file.size(), 180u);
+  const std::vector<uint8_t> trailer = {0xb4, 0, 0, 0, 0, 0, 0, 0, 0x50, 0x76, 0x01, 0, 0, 0, 0, 0};
+  EXPECT_EQ(std::vector<uint8_t>(file.end() - 16, file.end()), trailer);
+  ASSERT_TRUE(ReadContent(file));
+  EXPECT_FLOAT_EQ(HeroX, 300.0f);
+  EXPECT_FLOAT_EQ(HeroY, 527.0f);
+  ASSERT_EQ(AreaList.Count(), 1);
+  EXPECT_EQ(AreaList.First()->name, "A1");
+}
+
 TEST_F(LevelRead, ItemRulesApplyAsEachItemIsRead) {
   Cup[3] = 1;
   SetRandomSourceForTest([] { return 0.5; });
