@@ -805,3 +805,15 @@ extern bool RandomSeedFixed;
 extern int64_t RandomSeedValue;
 // What the title menu's start row does (the runner's --start).
 void StartPlayFromTitle();
+
+// ---------------------------------------------------------------------------
+// Sound effects and per-frame helpers the world simulation calls
+// ---------------------------------------------------------------------------
+// Plays a sound effect by name with its cooldown, unless sound is off and the
+// call is not forced.
+void PlaySfx(const std::string& name, int force);
+// IdleClockStart := TimeMs, HeroIdle := 0.
+void ResetIdleClock();
+// A random whole push-back speed pointing from b towards a, less c: 3 or 4
+// when a > b, else -3 or -4 (rarely -5), with c = 0.
+int RandomKnockback(int a, int b, int c);
