@@ -807,13 +807,77 @@ extern int64_t RandomSeedValue;
 void StartPlayFromTitle();
 
 // ---------------------------------------------------------------------------
-// Sound effects and per-frame helpers the world simulation calls
+// Sound effects and music (sound.cpp)
 // ---------------------------------------------------------------------------
-// Plays a sound effect by name with its cooldown, unless sound is off and the
-// call is not forced.
+// Plays the sound effect of name (exact, case-sensitive) unless it played
+// too recently (150 ms for most names) or sound is off; force 1 plays even
+// with sound off. Reports "sfx NAME" when it plays.
 void PlaySfx(const std::string& name, int force);
-// IdleClockStart := TimeMs, HeroIdle := 0.
-void ResetIdleClock();
-// A random whole push-back speed pointing from b towards a, less c: 3 or 4
-// when a > b, else -3 or -4 (rarely -5), with c = 0.
+// Switches the one music channel to slot n (0..20) unless n is current, and
+// re-applies MusicVolume; -1 only re-applies the volume. A volume of 0 pauses
+// the channel, and nothing here resumes it. A slot without a track, or a
+// number outside the table, leaves no channel. Reports "music N" on a switch.
+void PlayMusic(int n);
+
+// ---------------------------------------------------------------------------
+// Options file and display set-up (options.cpp)
+// ---------------------------------------------------------------------------
+// Reads DataPath + "options.dat" (writing the defaults first when it is
+// missing, short or a folder) and applies it; with no DataPath the defaults
+// are applied and nothing is written.
+void LoadOptions();
+// Writes the 14 option values to DataPath + "options.dat" (replacing the old
+// file only once the new one is complete).
+void SaveOptions();
+// Stores and applies every option; keepFullScreen 1 leaves FullScreenOption.
+void ApplyOptions(int musicVolume, int sound, int fullScreen, int blend, int keyLeft, int keyRight,
+                  int keyJump, int keyUse, int keyExtra, int mouseJump, int mouseUse,
+                  int keepFullScreen, int resolution, int customCursor);
+// Opens the display for ResolutionOption and FullScreenOption; a display that
+// cannot be opened ends the program (exit code 1) after a notice.
+void ApplyDisplayMode();
+// Blend mode from BlendOption: 1 alpha, any other value mask.
+void ApplyBlendOption();
+// A message box with one OK button; serious 1 shows a warning icon.
+void ShowNotice(const std::string& text, int serious);
+
+// ---------------------------------------------------------------------------
+// Per-frame helpers, clocks and counters (helpers.cpp)
+// ---------------------------------------------------------------------------
+extern int GameClockTick;  // TimeMs of the last game-clock minute
+extern int BobAngle;       // phase of the hide indicator's bob, degrees, kept in -359..0
+extern int NeedHintShown;  // 1 while the need hint fades in, 0 while it fades out
+
+// Number of the area that holds x: 1 from -50 up, then one per 1124 pixels
+// towards negative x.
+int AreaAt(int x);
+// One game minute each 500 ms at most, wrapping at 24 hours.
+void TickGameClock();
+void UpdateHelpHintFade();
+void ClampRating();
+// Moves the challenge countdown by n seconds; it never goes below 0:00.
+void AddCountdownSeconds(int n);
+void TickQuake();
+void UpdateHideIndicator();
+// Shows the need hint of a kind; value 0 keeps the value shown before.
+void ShowNeedHint(int kind, int value);
+void HideNeedHint();
+void UpdateNeedHintFade();
+// Highlight rings on the live items of a kind (tickets and keys: the shops
+// that sell them too; keys only of the given id).
+void HighlightItemsOfKind(int kind, int id);
+// Limits of the counters; the 100th coin gives a life.
+void ClampCounters();
+// The first item template at (x, y) of a kind gets content as trig2 and,
+// unless hide is -1, hide.
+void SetItemTemplate(int x, int y, int kind, int content, int hide);
+// Price in gold of a shop's goods.
+int GetShopPrice(int kind);
+// A random whole push-back speed pointing from b towards a, less c.
 int RandomKnockback(int a, int b, int c);
+
+// ---------------------------------------------------------------------------
+// Frame-loop services the world simulation calls
+// ---------------------------------------------------------------------------
+// IdleClockStart := TimeMs, HeroIdle := 0 (every input of the hero).
+void ResetIdleClock();

@@ -161,10 +161,12 @@ static void FlyingCoin(PType& p, int x, int y, int, const std::string&) {
 }
 
 // Shots: aimed (a text given) they fly at the angle vid; otherwise straight
-// along one axis with vid as a signed speed factor.
+// along one axis with vid as a signed speed factor. The variant is kept with
+// them like with every kind whose variant means something.
 static void Shot(PType& p, int x, int y, int vid, const std::string& text, double s,
                  bool vertical) {
   Place(p, x, y);
+  p.vid = vid;  // the direction it was given
   if (!text.empty())
     AngleSpeed(p, vid, s);
   else if (vertical)
@@ -192,6 +194,7 @@ static void LaserBall(PType& p, int x, int y, int vid, const std::string& text) 
 
 static void FloatingText(PType& p, int x, int y, int vid, const std::string& text) {
   Place(p, x, y);
+  p.vid = vid;  // the line it was given
   p.text = GetText(vid, text);
   p.a = 2;
 }
@@ -199,6 +202,7 @@ static void FloatingText(PType& p, int x, int y, int vid, const std::string& tex
 static void TalkLine(PType& p, int x, int y, int vid, const std::string& text) {
   ResetIdleClock();
   Place(p, x, y);
+  p.vid = vid;  // the line it was given
   p.text = GetText(vid, text);
   p.a = 4;
 }

@@ -1,0 +1,155 @@
+// Small operations shared by the frame, the simulation and the scripts: the
+// area of an x coordinate, the game clock, the hint fades, the counter
+// limits, the challenge countdown, the highlight rings, shop prices and the
+// push-back speed of hits.
+#include <cstdlib>
+
+#include "core/core.h"
+#include "sim/sim.h"
+
+int AreaAt(int x) {
+  if (x >= -50) return 1;
+  // Areas lie side by side towards negative x, 1124 pixels apart; in 64 bits
+  // so that any x from a level or a script is safe.
+  return static_cast<int>(std::llabs(static_cast<int64_t>(x) - 1073) / 1124 + 1);
+}
+
+void TickGameClock() {
+  // One minute per call at most: a stalled frame does not make the clock jump.
+  if (static_cast<int64_t>(GameClockTick) + 500 <= TimeMs()) {
+    GameClockTick = TimeMs();
+    GameMin += 1;
+  }
+  if (GameMin > 59) {
+    GameMin = 0;
+    GameHour += 1;
+  }
+  if (GameHour > 23) GameHour = 0;
+}
+
+void UpdateHelpHintFade() {
+  if (HeroHide != 0) HelpHintDir = -1;
+  if (HelpHintDir == 1 && HelpHintAlpha < 0.75f)
+    HelpHintAlpha = static_cast<float>(HelpHintAlpha + 0.025);
+  else if (HelpHintDir == -1 && HelpHintAlpha > 0)
+    HelpHintAlpha = static_cast<float>(HelpHintAlpha - 0.025);
+  // The zone update has to ask again next frame.
+  HelpHintDir = -1;
+}
+
+void ClampRating() {
+  if (Rating > 100) Rating = 100;
+  if (Rating < 0) Rating = 0;
+}
+
+void AddCountdownSeconds(int n) {
+  // A countdown that has already run out stays at 0:00 rather than counting
+  // on below it.
+  if (n < 0 && CountdownMinutes <= 0 && CountdownSeconds <= 0) {
+    CountdownMinutes = 0;
+    CountdownSeconds = 0;
+    return;
+  }
+  int step = n < 0 ? -1 : 1;
+  for (int i = AbsInt(n); i > 0; --i) {
+    CountdownSeconds += step;
+    if (CountdownSeconds < 0) {
+      CountdownSeconds = 59;
+      CountdownMinutes -= 1;
+    }
+    if (CountdownSeconds > 59) {
+      CountdownSeconds = 0;
+      CountdownMinutes += 1;
+    }
+    if (CountdownMinutes <= 0 && CountdownSeconds <= 0) {
+      CountdownMinutes = 0;
+      CountdownSeconds = 0;
+      break;
+    }
+  }
+}
+
+void TickQuake() {
+  if (Quake > 0) Quake -= 1;
+}
+
+void UpdateHideIndicator() {
+  if (static_cast<int64_t>(IdleClockStart) + 750 < TimeMs()) HeroIdle = 1;
+  if (HeroIdle == 1 && HeroHide == 1) {
+    HideIndicatorLevel = HideIndicatorLevel + 5 > 100 ? 100 : HideIndicatorLevel + 5;
+  } else {
+    HideIndicatorLevel = HideIndicatorLevel - 5 < 0 ? 0 : HideIndicatorLevel - 5;
+  }
+  // Wrapped so that a long session cannot overflow it; the cosine does not see it.
+  BobAngle = (BobAngle - 11) % 360;
+  HideBob = Int(CosDeg(BobAngle + 180.0) * 5);
+}
+
+void ShowNeedHint(int kind, int value) {
+  NeedHintKind = kind;
+  if (value != 0) NeedHintValue = value;
+  NeedHintShown = 1;
+}
+
+void HideNeedHint() { NeedHintShown = 0; }
+
+void UpdateNeedHintFade() {
+  if (NeedHintShown) {
+    if (NeedHintAlpha < 1) NeedHintAlpha = static_cast<float>(NeedHintAlpha + 0.05);
+    if (NeedHintAlpha >= 1) NeedHintAlpha = 1;
+  } else {
+    NeedHintAlpha = static_cast<float>(NeedHintAlpha - 0.05);
+    if (NeedHintAlpha <= 0) NeedHintAlpha = 0;
+  }
+}
+
+static bool IsHighlighted(const IType& item, int kind, int id) {
+  const int kTicket = 12, kKey = 39, kShop = 43;
+  if (kind == kTicket) return item.tip == kTicket || (item.tip == kShop && item.trig2 == kTicket);
+  if (kind == kKey)
+    return (item.tip == kKey && item.id == id) ||
+           (item.tip == kShop && static_cast<int64_t>(item.trig2) - kKey == id);
+  return item.tip == kind;
+}
+
+void HighlightItemsOfKind(int kind, int id) {
+  for (const auto& item : ItemList) {
+    if (!IsHighlighted(*item, kind, id)) continue;
+    SpawnParticle(25, Int(item->x), Int(item->y), 0, "");
+  }
+}
+
+void ClampCounters() {
+  if (Life > 99) Life = 99;
+  if (Treasure > 99) {
+    Treasure = 0;
+    Life += 1;
+    PlaySfx("1 up", 0);
+    // Kind 45 looks its text up itself: line 5 of the set "text".
+    SpawnParticle(45, Int(HeroX), Int(HeroY), 5, "text");
+  }
+  if (Great > 99) Great = 99;
+  if (Gold > 99) Gold = 99;
+}
+
+void SetItemTemplate(int x, int y, int kind, int content, int hide) {
+  for (const auto& t : ItemTemplates) {
+    if (t->x != x || t->y != y || t->tip != kind) continue;
+    t->trig2 = content;
+    if (hide != -1) t->hide = hide;
+    return;
+  }
+}
+
+int GetShopPrice(int kind) {
+  if (kind >= 53 && kind <= 73) return 25;
+  if (kind == 26) return 95;
+  if (kind == 11) return 5;
+  return 1;
+}
+
+int RandomKnockback(int a, int b, int c) {
+  // Equal positions push towards negative x.
+  if (a > b) return Int(RandomReal(3, 5) - c);
+  return Int(RandomReal(-5, -3) - c);
+}
