@@ -34,3 +34,32 @@ function(zalvora_install_folder folder)
 endfunction()
 
 zalvora_install_folder(lang)
+zalvora_install_folder(cup)
+zalvora_install_folder(logo)
+
+# Compiles every world source folder data/world/<folder> into
+# <build>/world/<folder> with zalvora-worldc, again whenever one of its source
+# files or the compiler changes. The compiler replaces the whole folder, so
+# removed sources leave nothing behind.
+function(zalvora_compile_worlds)
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/data/world/*)
+  set(outputs)
+  foreach(src IN LISTS entries)
+    if(IS_DIRECTORY ${src})
+      get_filename_component(folder ${src} NAME)
+      file(GLOB_RECURSE deps CONFIGURE_DEPENDS ${src}/*)
+      set(out ${ZALVORA_INSTALL_TREE_DIR}/world/${folder})
+      add_custom_command(
+        OUTPUT ${out}/data.pak
+        COMMAND zalvora-worldc ${src} ${out}
+        DEPENDS zalvora-worldc ${deps}
+        COMMENT "Compiling world ${folder}"
+        VERBATIM)
+      list(APPEND outputs ${out}/data.pak)
+    endif()
+  endforeach()
+  add_custom_target(zalvora_install_world DEPENDS ${outputs})
+  add_dependencies(zalvora_install_tree zalvora_install_world)
+endfunction()
+
+zalvora_compile_worlds()

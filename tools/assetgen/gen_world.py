@@ -1,0 +1,420 @@
+"""Pictures of the demo installation: the art of world 0 ("meadow": wall and
+background tiles, the background pictures, an item override and the two quest
+pictures), the 25 cup pictures and the two logos.
+
+Run with the Debian interpreter: /usr/bin/python3 tools/assetgen/gen_world.py
+Outputs land under data/ and are committed. Every world and cup picture is
+loaded by the game with black as its transparent colour, so they are saved
+under the black mask (style's rules: transparent pixels pure black, no opaque
+pixel pure black). Each logo is drawn on its own exact background colour,
+which logo.dat names as the logo's transparent and fill colour.
+"""
+
+import math
+import os
+import random
+
+from PIL import Image
+
+import style
+from style import BLACK, PALETTE, Canvas, c, darker, lighter
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+DATA = os.path.join(ROOT, "data")
+WORLD = os.path.join(DATA, "world", "meadow")
+
+
+def out_path(rel):
+    full = os.path.join(DATA, rel)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    return full
+
+
+def save_masked(picture, rel, size=None):
+    """PNG under the black mask."""
+    img = picture.final() if isinstance(picture, Canvas) else picture
+    if size is not None and img.size != size:
+        raise ValueError(f"{rel}: size {img.size} is not {size}")
+    style._apply_mask(img, BLACK).save(out_path(rel), "PNG", optimize=True)
+
+
+def save_jpeg(img, rel):
+    flat = img.convert("RGB")
+    flat = style._avoid_colour(flat, BLACK)
+    flat.save(out_path(rel), "JPEG", quality=88, optimize=True)
+
+
+def rgba(rgb, a=255):
+    return (int(rgb[0]), int(rgb[1]), int(rgb[2]), a)
+
+
+# ---------------------------------------------------------------------------
+# Wall tiles (tile/<n>.png): the picture is also the wall's collision box, so
+# each fills its whole rectangle.
+# ---------------------------------------------------------------------------
+
+def grass_top(cv, w, h, grass_h=16):
+    cv.rect(0, 0, w, h, fill=rgba(PALETTE["earth"]), outline=True)
+    rnd = random.Random(w * 31 + h)
+    for _ in range(w * h // 220):
+        x, y = rnd.uniform(4, w - 8), rnd.uniform(grass_h + 4, h - 8)
+        cv.ellipse(x, y, x + rnd.uniform(3, 7), y + rnd.uniform(2, 5),
+                   fill=rgba(PALETTE["earth_dark"]), outline=False)
+    cv.rect(0, 0, w, grass_h, fill=rgba(PALETTE["grass"]), outline=True)
+    cv.rect(3, 3, w - 3, grass_h * 0.45, fill=rgba(PALETTE["leaf"]), outline=False)
+    for x in range(0, w, 10):
+        cv.polygon([(x + 1, grass_h - 1), (x + 5, grass_h + 6), (x + 9, grass_h - 1)],
+                   fill=rgba(PALETTE["grass_dark"]), outline=False)
+
+
+def earth_block(cv, w, h):
+    cv.shaded_rect(0, 0, w, h, PALETTE["earth"], radius=4)
+    rnd = random.Random(7)
+    for _ in range(6):
+        x, y = rnd.uniform(8, w - 16), rnd.uniform(8, h - 16)
+        cv.ellipse(x, y, x + 8, y + 6, fill=rgba(PALETTE["earth_dark"]), outline=False)
+
+
+def stone_block(cv, w, h, seed=3):
+    cv.shaded_rect(0, 0, w, h, PALETTE["stone"], radius=5)
+    rnd = random.Random(seed)
+    # Mortar lines of a few stones.
+    for y in range(int(h / 2), h - 4, 32):
+        cv.line([(3, y), (w - 3, y)], fill=rgba(PALETTE["stone_dark"]), width=2)
+    for _ in range(max(2, w // 40)):
+        x = rnd.uniform(10, w - 10)
+        cv.line([(x, 3), (x, h / 2)], fill=rgba(PALETTE["stone_dark"]), width=2)
+
+
+def plank(cv, w, h, base):
+    cv.rect(0, 0, w, h, fill=rgba(darker(base, 0.1)), radius=5)
+    cv.rect(3, 3, w - 3, h * 0.45, fill=rgba(lighter(base, 0.25)), radius=3, outline=False)
+    for x in (w * 0.33, w * 0.66):
+        cv.line([(x, 3), (x, h - 3)], fill=rgba(darker(base, 0.4)), width=2)
+    for x in (8, w - 8):
+        cv.ellipse(x - 2.5, h / 2 - 2.5, x + 2.5, h / 2 + 2.5, fill=c("stone_dark"), outline=False)
+
+
+def make_tiles():
+    specs = [
+        (1, 64, 64, lambda cv: grass_top(cv, 64, 64)),
+        (2, 64, 64, lambda cv: earth_block(cv, 64, 64)),
+        (3, 128, 24, lambda cv: plank(cv, 128, 24, PALETTE["wood"])),
+        (4, 64, 64, lambda cv: stone_block(cv, 64, 64)),
+        (5, 256, 64, lambda cv: grass_top(cv, 256, 64)),
+        (6, 256, 64, lambda cv: stone_block(cv, 256, 64, seed=11)),
+        (7, 128, 24, lambda cv: plank(cv, 128, 24, PALETTE["stone"])),
+        (8, 64, 32, lambda cv: grass_top(cv, 64, 32, grass_h=12)),
+    ]
+    for n, w, h, draw in specs:
+        cv = Canvas(w, h)
+        draw(cv)
+        save_masked(cv, f"world/meadow/tile/{n}.png", (w, h))
+
+
+# ---------------------------------------------------------------------------
+# Background pieces (btile/<n>.png): drawn behind everything, soft colours.
+# ---------------------------------------------------------------------------
+
+def bush(cv):
+    for x0, y0, x1, y1 in ((4, 20, 50, 62), (40, 10, 92, 62), (24, 2, 70, 50)):
+        cv.shaded_ellipse(x0, y0, x1, y1, PALETTE["grass"])
+
+
+def tree(cv):
+    cv.rect(68, 120, 92, 238, fill=rgba(PALETTE["earth"]), radius=6)
+    cv.rect(72, 124, 80, 234, fill=rgba(lighter(PALETTE["earth"], 0.2)), outline=False)
+    for x0, y0, x1, y1 in ((6, 60, 96, 150), (64, 54, 154, 150), (28, 4, 132, 110)):
+        cv.shaded_ellipse(x0, y0, x1, y1, PALETTE["grass_dark"])
+    for x, y in ((50, 40), (100, 70), (40, 100), (120, 110)):
+        cv.ellipse(x, y, x + 10, y + 10, fill=c("danger"), width=2)
+
+
+def flowers(cv):
+    for i, (x, col) in enumerate(((10, "pink"), (24, "gold"), (38, "white"))):
+        top = 8 + (i % 2) * 6
+        cv.line([(x, 40), (x, top + 6)], fill=c("grass_dark"), width=2)
+        cv.ellipse(x - 6, top, x + 6, top + 12, fill=c(col), width=2)
+        cv.ellipse(x - 2, top + 4, x + 2, top + 8, fill=c("orange"), outline=False)
+
+
+def fence(cv):
+    for x in (6, 46, 86):
+        cv.rect(x, 4, x + 16, 56, fill=rgba(PALETTE["wood"]), radius=3)
+    cv.rect(0, 16, 128, 26, fill=rgba(lighter(PALETTE["wood"], 0.15)))
+    cv.rect(0, 36, 128, 46, fill=rgba(lighter(PALETTE["wood"], 0.15)))
+
+
+def cloud(cv):
+    for x0, y0, x1, y1 in ((4, 34, 74, 86), (50, 8, 130, 86), (104, 30, 176, 86)):
+        cv.ellipse(x0, y0, x1, y1, fill=c("white"), outline=c("sky_light"))
+
+
+def rock(cv):
+    cv.polygon([(6, 54), (14, 18), (36, 4), (62, 12), (76, 54)], fill=rgba(PALETTE["stone"]))
+    cv.polygon([(18, 22), (36, 10), (50, 16), (30, 30)], fill=rgba(lighter(PALETTE["stone"], 0.3)),
+               outline=False)
+
+
+def stalagmite(cv):
+    cv.polygon([(6, 126), (26, 30), (32, 4), (38, 30), (58, 126)], fill=rgba(PALETTE["stone_dark"]))
+    cv.polygon([(22, 110), (30, 24), (34, 40), (30, 110)], fill=rgba(PALETTE["stone"]),
+               outline=False)
+
+
+def crystal(cv):
+    for pts, col in ((((8, 62), (14, 20), (22, 6), (28, 62)), "magic"),
+                     (((22, 62), (30, 14), (38, 2), (42, 62)), "teal")):
+        cv.polygon(list(pts), fill=c(col))
+
+
+def mushroom(cv):
+    cv.rect(22, 28, 34, 54, fill=c("cream"), radius=4)
+    cv.ellipse(4, 6, 52, 36, fill=c("danger"))
+    for x, y in ((16, 14), (32, 12), (40, 22)):
+        cv.ellipse(x, y, x + 6, y + 6, fill=c("white"), outline=False)
+
+
+def make_btiles():
+    specs = [(1, 96, 64, bush), (2, 160, 240, tree), (3, 48, 44, flowers), (4, 128, 60, fence),
+             (5, 180, 90, cloud), (6, 80, 58, rock), (7, 64, 128, stalagmite), (8, 48, 64, crystal),
+             (9, 56, 56, mushroom)]
+    for n, w, h, draw in specs:
+        cv = Canvas(w, h)
+        draw(cv)
+        save_masked(cv, f"world/meadow/btile/{n}.png", (w, h))
+
+
+# ---------------------------------------------------------------------------
+# Background pictures (back/back<n>.jpg, 1024x768, opaque).
+# ---------------------------------------------------------------------------
+
+def vertical_gradient(w, h, top, bottom):
+    img = Image.new("RGB", (w, h))
+    px = img.load()
+    for y in range(h):
+        t = y / (h - 1)
+        col = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3))
+        for x in range(w):
+            px[x, y] = col
+    return img
+
+
+def hills(cv, base_y, amp, period, phase, col):
+    pts = [(0, 768)]
+    for x in range(0, 1025, 16):
+        pts.append((x, base_y - amp * math.sin((x / period) + phase)))
+    pts.append((1024, 768))
+    cv.polygon(pts, fill=rgba(col), outline=False)
+
+
+def make_backs():
+    # 1: the meadow: sky, sun, soft hills.
+    sky = vertical_gradient(1024, 768, lighter(PALETTE["sky"], 0.1), PALETTE["sky_light"])
+    cv = Canvas(1024, 768, background=(0, 0, 0, 0))
+    cv.ellipse(780, 70, 900, 190, fill=rgba(lighter(PALETTE["gold"], 0.4)), outline=False)
+    hills(cv, 520, 40, 130, 0.5, lighter(PALETTE["grass"], 0.45))
+    hills(cv, 600, 30, 90, 2.0, lighter(PALETTE["grass"], 0.25))
+    hills(cv, 680, 20, 60, 1.0, lighter(PALETTE["grass_dark"], 0.3))
+    img = sky.convert("RGBA")
+    img.alpha_composite(cv.final())
+    save_jpeg(img, "world/meadow/back/back1.jpg")
+    # 2: the caves: dark rock with soft glints.
+    cave = vertical_gradient(1024, 768, darker(PALETTE["night"], 0.1), PALETTE["stone_dark"])
+    cv = Canvas(1024, 768)
+    rnd = random.Random(5)
+    for _ in range(40):
+        x, y, r = rnd.uniform(0, 1024), rnd.uniform(0, 700), rnd.uniform(20, 70)
+        cv.ellipse(x - r, y - r * 0.6, x + r, y + r * 0.6,
+                   fill=rgba(lighter(PALETTE["night"], 0.12), 160), outline=False)
+    for _ in range(30):
+        x, y = rnd.uniform(0, 1024), rnd.uniform(0, 768)
+        cv.ellipse(x, y, x + 4, y + 4, fill=rgba(PALETTE["teal"], 200), outline=False)
+    hills(cv, 700, 25, 70, 0.3, darker(PALETTE["stone_dark"], 0.2))
+    img = cave.convert("RGBA")
+    img.alpha_composite(cv.final())
+    save_jpeg(img, "world/meadow/back/back2.jpg")
+
+
+# ---------------------------------------------------------------------------
+# Item override: a clover coin for slot 26 (set 1). A world override of N cells
+# animates through cells 0..N-2, so the sheet carries one extra cell.
+# ---------------------------------------------------------------------------
+
+def make_clover():
+    cells = 8
+    sheet = Image.new("RGBA", (44 * cells, 44), (0, 0, 0, 0))
+    for i in range(cells):
+        cv = Canvas(44, 44)
+        turn = math.cos(i / (cells - 1) * math.pi)  # the coin turns over
+        half = 18 * max(0.2, abs(turn))
+        cv.ellipse(22 - half, 4, 22 + half, 40, fill=c("gold_dark"))
+        cv.ellipse(22 - half * 0.8, 7, 22 + half * 0.8, 37, fill=c("gold"), outline=False)
+        if abs(turn) > 0.45:
+            for ang in (0, 120, 240):
+                a = math.radians(ang - 90)
+                x, y = 22 + math.cos(a) * 6 * abs(turn), 22 + math.sin(a) * 6
+                cv.ellipse(x - 5 * abs(turn), y - 5, x + 5 * abs(turn), y + 5, fill=c("grass"),
+                           width=1)
+        sheet.alpha_composite(cv.final(), (44 * i, 0))
+    save_masked(sheet, "world/meadow/use/clover.png", (44 * cells, 44))
+
+
+# ---------------------------------------------------------------------------
+# Quest pictures bin/0.png and bin/1.png, 6 cells of 40x40 each.
+# ---------------------------------------------------------------------------
+
+def make_quest():
+    for j, (body, wing) in enumerate((("pink", "sky_light"), ("gold", "orange"))):
+        sheet = Image.new("RGBA", (240, 40), (0, 0, 0, 0))
+        for i in range(6):
+            cv = Canvas(40, 40)
+            flap = math.sin(i / 6 * 2 * math.pi) * 6
+            cv.ellipse(4, 10 - flap, 18, 24, fill=c(wing), width=2)
+            cv.ellipse(22, 10 - flap, 36, 24, fill=c(wing), width=2)
+            cv.shaded_ellipse(13, 12, 27, 34, PALETTE[body], width=2)
+            sheet.alpha_composite(cv.final(), (40 * i, 0))
+        save_masked(sheet, f"world/meadow/bin/{j}.png", (240, 40))
+
+
+# ---------------------------------------------------------------------------
+# The 25 cups: five shapes in five colours, 60x60, one per cup.
+# ---------------------------------------------------------------------------
+
+CUP_COLOURS = ["gold", "stone", "orange", "teal", "magic"]
+
+
+def cup_shape(cv, shape, base):
+    dark = darker(base, 0.3)
+    # Foot and stem, common to all.
+    cv.rect(18, 50, 42, 57, fill=rgba(dark), radius=2)
+    cv.rect(26, 38, 34, 51, fill=rgba(base))
+    if shape == 0:  # classic cup with two handles
+        cv.ellipse(4, 10, 20, 30, fill=None, outline=c("outline"), width=3)
+        cv.ellipse(40, 10, 56, 30, fill=None, outline=c("outline"), width=3)
+        cv.polygon([(12, 6), (48, 6), (42, 34), (18, 34)], fill=rgba(base))
+    elif shape == 1:  # goblet
+        cv.ellipse(12, 4, 48, 40, fill=rgba(base))
+    elif shape == 2:  # star on a post
+        pts = []
+        for k in range(10):
+            r = 20 if k % 2 == 0 else 9
+            a = math.radians(-90 + k * 36)
+            pts.append((30 + r * math.cos(a), 22 + r * math.sin(a)))
+        cv.polygon(pts, fill=rgba(base))
+    elif shape == 3:  # shield
+        cv.polygon([(12, 4), (48, 4), (48, 22), (30, 42), (12, 22)], fill=rgba(base))
+    else:  # crown
+        cv.polygon([(10, 36), (10, 10), (20, 22), (30, 6), (40, 22), (50, 10), (50, 36)],
+                   fill=rgba(base))
+    # A glint, and the cup's rank as dots on the foot.
+    cv.ellipse(20, 10, 26, 18, fill=rgba(lighter(base, 0.6)), outline=False)
+
+
+def make_cups():
+    for n in range(1, 26):
+        shape = (n - 1) % 5
+        base = PALETTE[CUP_COLOURS[(n - 1) // 5]]
+        cv = Canvas(60, 60)
+        cup_shape(cv, shape, base)
+        save_masked(cv, f"cup/{n}.png", (60, 60))
+
+
+# ---------------------------------------------------------------------------
+# Logos: drawn on an exact background colour (logo.dat gives it).
+# ---------------------------------------------------------------------------
+
+LOGO_GAME_BG = (120, 190, 240)
+LOGO_STUDIO_BG = (246, 246, 240)
+
+
+def letter_shapes():
+    """Block letters of ZALVORA and ORVELLE on a 5x7 grid, 1 = filled."""
+    return {
+        "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+        "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+        "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+        "V": ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
+        "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+        "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+        "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    }
+
+
+def draw_word(cv, word, x0, y0, cell, colours, wobble=0.0):
+    """Solid rounded block letters: an outline pass, a fill pass, a highlight."""
+    shapes = letter_shapes()
+    cells = []
+    for i, ch in enumerate(word):
+        lx = x0 + i * cell * 6
+        dy = math.sin(i * 1.1) * wobble
+        col = colours[i % len(colours)]
+        for r, row in enumerate(shapes[ch]):
+            for k, v in enumerate(row):
+                if v == "1":
+                    cells.append((lx + k * cell, y0 + r * cell + dy, col))
+    edge = max(2, cell * 0.22)
+    for x, y, col in cells:
+        cv.rect(x - edge, y - edge, x + cell + edge, y + cell + edge, fill=c("outline"),
+                radius=cell * 0.45, outline=False)
+    for x, y, col in cells:
+        cv.rect(x - 0.5, y - 0.5, x + cell + 0.5, y + cell + 0.5, fill=rgba(col),
+                radius=cell * 0.3, outline=False)
+    for x, y, col in cells:
+        cv.rect(x + cell * 0.2, y + cell * 0.15, x + cell * 0.55, y + cell * 0.45,
+                fill=rgba(lighter(col, 0.35)), radius=cell * 0.15, outline=False)
+
+
+def make_logos():
+    # The game: ZALVORA in rounded block letters over a grassy hill.
+    w, h = 800, 360
+    cv = Canvas(w, h, background=rgba(LOGO_GAME_BG))
+    cv.ellipse(-100, 250, 900, 520, fill=c("grass"), outline=False)
+    cv.ellipse(-60, 262, 860, 500, fill=c("leaf"), outline=False)
+    cols = [PALETTE["gold"], PALETTE["orange"], PALETTE["pink"], PALETTE["teal"]]
+    draw_word(cv, "ZALVORA", 400 - 7 * 14 * 6 / 2 + 7, 80, 14, cols, wobble=8)
+    img = cv.final().convert("RGB")
+    img.save(out_path("logo/zalvora.png"), "PNG", optimize=True)
+    # The studio: a round mark and ORVELLE.
+    w, h = 640, 320
+    cv = Canvas(w, h, background=rgba(LOGO_STUDIO_BG))
+    cv.ellipse(260, 30, 380, 150, fill=c("magic"), width=3)
+    cv.ellipse(290, 60, 350, 120, fill=rgba(LOGO_STUDIO_BG), width=3)
+    cv.ellipse(330, 40, 352, 62, fill=c("gold"), width=2)
+    draw_word(cv, "ORVELLE", 320 - 7 * 9 * 6 / 2 + 4, 190, 9, [PALETTE["ink"]])
+    img = cv.final().convert("RGB")
+    img.save(out_path("logo/orvelle.png"), "PNG", optimize=True)
+    with open(out_path("logo/logo.dat"), "w", newline="\n") as f:
+        f.write("orvelle.png %d %d %d\n" % LOGO_STUDIO_BG)
+        f.write("zalvora.png %d %d %d\n" % LOGO_GAME_BG)
+
+
+def check():
+    """Every masked picture keeps pure black for transparency only."""
+    for folder in ("world/meadow/tile", "world/meadow/btile", "world/meadow/use",
+                   "world/meadow/bin", "cup"):
+        for name in sorted(os.listdir(os.path.join(DATA, folder))):
+            if not name.endswith(".png"):
+                continue
+            img = Image.open(os.path.join(DATA, folder, name)).convert("RGBA")
+            for r, g, b, a in img.getdata():
+                if a == 255 and (r, g, b) == BLACK:
+                    raise SystemExit(f"{folder}/{name}: opaque pure black pixel")
+                if a == 0 and (r, g, b) != BLACK:
+                    raise SystemExit(f"{folder}/{name}: transparent pixel not black")
+
+
+def main():
+    make_tiles()
+    make_btiles()
+    make_backs()
+    make_clover()
+    make_quest()
+    make_cups()
+    make_logos()
+    check()
+    print("world, cup and logo pictures written under", DATA)
+
+
+if __name__ == "__main__":
+    main()
