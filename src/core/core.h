@@ -877,7 +877,59 @@ int GetShopPrice(int kind);
 int RandomKnockback(int a, int b, int c);
 
 // ---------------------------------------------------------------------------
-// Frame-loop services the world simulation calls
+// Start-up, the resource catalogue, the frame loop and the screen modes
+// (startup.cpp, catalogue.cpp, frameloop.cpp, screenmode.cpp, gameframe.cpp)
 // ---------------------------------------------------------------------------
-// IdleClockStart := TimeMs, HeroIdle := 0 (every input of the hero).
+// The per-user folder by the environment: UserFolderOverride when set, else
+// APPDATA, XDG_DATA_HOME (absolute only) or HOME/.local/share, each followed
+// by "/Orvelle/Zalvora/"; "" when none is usable (the game then runs without
+// saving rather than write at the file-system root).
+std::string ChooseDataPath();
+
+// One built-in picture of the start-up catalogue and where it goes. The
+// loader sets the transparent colour of the row before loading it, so the
+// table itself carries the switch from red to black.
+enum { MASK_RED = 0, MASK_BLACK = 1 };
+struct CataloguePicture {
+  const char* name;  // registered name, without "incbin::"
+  int cells;         // 1 = the whole picture is one image
+  int w;             // cell size when cells > 1
+  int h;
+  int flags;          // IMAGE_DEFAULT or IMAGE_MIPMAPPED
+  int mask;           // MASK_RED or MASK_BLACK
+  TImagePtr* target;  // the global or table slot it fills
+  int step;           // start-up step that loads it (10, 12, 14, 15 or 16)
+  bool cornerHandle;  // handle at (1, 1) in place of the centre (the cursor)
+};
+std::span<const CataloguePicture> PictureCatalogue();
+// Loads every catalogue picture of one start-up step, in table order.
+void LoadCataloguePictures(int step);
+// HeroAnimTable from the constant list of the 19 hero acts.
+void FillHeroAnimTable();
+// Registered names of the sounds of Sounds[1..44] (index 0 unused).
+std::span<const char* const> BuiltinSoundNames();
+// Sounds[1..44] without looping and Music[0], Music[1] looping.
+void LoadBuiltinSounds();
+
+// Changes the screen mode: empties the key and mouse queues, sets ScreenMode
+// and runs the mode's entry action. The only way the mode changes.
+void SetScreenMode(const std::string& mode);
+// The world tint the scene renderer applies.
+void SetDrawColor(int r, int g, int b);
+// Keeps InputMode (1 mouse, 3 keyboard) up to date; returns 1 when wantAny
+// is 1 and a confirming input (a mouse button, Space, Enter, Esc) is held.
+int UpdateInputMode(int wantAny);
+// 1 when the pointer lies strictly inside the rectangle (window pixels).
+int MouseInRect(int x1, int y1, int x2, int y2);
 void ResetIdleClock();
+// The last frame, the display closed, the home page offered, memory freed.
+void ShutdownGame();
+// One pass of the frame loop: events, input mode, the current mode's
+// handler, the present. GameMain repeats it until QuitGame is 1.
+void RunFramePass();
+// The "game" frame: hero, world, scripts, the dash, drawing, transitions,
+// then Esc and Enter.
+void RunGameFrame();
+// The use-key dash of the "game" frame (with the Ninja skill).
+void UseKeyDash();
+

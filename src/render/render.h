@@ -56,3 +56,9 @@ std::string GetStatLabel(int row);
 // Cell of KeyboardImage for a key code or mouse button 1 to 3; 109 (a blank
 // key cap) for any code the picture has no cap for.
 int GetKeyIconFrame(int code);
+
+// ---------------------------------------------------------------------------
+// Scene rendering
+// ---------------------------------------------------------------------------
+// Draws one whole picture of the running level with its HUD.
+void DrawScene();

@@ -50,7 +50,53 @@ void SpawnKeyPieces(int keyNumber);
 void SpawnParticle(int tip, int x, int y, int vid, const std::string& text);
 
 // ---------------------------------------------------------------------------
-// Trigger zones
+// The rest of the simulation
 // ---------------------------------------------------------------------------
+// Hero control and physics (hero states 0..9, see HeroHide).
+void ReadHeroInput();
+void AutoWalkHero();
+void ApplyScriptedInput();
+void UpdateHeroPhysics();
+void MoveHero();
+void CheckGrabHold();
+void ClampHeroToArea();
+void AnimateHero();
+// Moves the pointer onto the hero (mouse mode, the frame after an area entry).
+void MovePointerToHero();
+// Poses the hero: act, its frame count, the frame position.
+void SetHeroAct(int act, float frame);
+
+// Area entry: makes the hero's area current and rebuilds its live objects.
+void EnterArea();
+
+// Trigger zones.
+void UpdateZones();
 // Ends a running challenge of the area with a result (-1 lost, 0 draw, 1 won).
 void AwardRating(int result);
+// Clears the scripted input flags.
+void ClearAutoInput();
+
+// Mover groups.
+void UpdateMovers();
+// The hero rides the area's exit mover out (walking out, the exit door).
+void StartExitRide();
+
+// Vehicle mode and water.
+void UpdateVehicleControl();
+void MoveVehicle();
+void AnimateVehicle();
+void UpdateWater();
+
+// Items and the bag.
+void UpdateItems();
+void DiscoverHidden();
+void ThrowBag();
+
+// Enemies.
+void UpdateEnemies();
+
+// Particles: the per-frame update.
+void UpdateParticles();
+
+// Scripted characters.
+void UpdateSubjects();

@@ -1,0 +1,187 @@
+// The "game" frame: one step of the running level in its fixed order.
+#include "core/core.h"
+#include "frontend/frontend.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "sim/sim.h"
+#include "world/world.h"
+
+namespace {
+
+void ClearInputFlags() {
+  HitUse = 0;
+  JumpPressed = 0;
+  UseHeld = 0;
+  LeftHeld = 0;
+  RightHeld = 0;
+}
+
+// A hero hanging on a ledge holds on instead of moving.
+void MoveOrHold() {
+  if (HeroZahvat != 0)
+    CheckGrabHold();
+  else
+    MoveHero();
+}
+
+// A stunned hero loses the presses made meanwhile.
+void DropPendingPresses() {
+  KeyPressCount(KeyLeft);
+  KeyPressCount(KeyRight);
+  KeyPressCount(KeyUse);
+  KeyPressCount(KeyJump);
+  for (int button = 1; button <= 3; ++button) MousePressCount(button);
+}
+
+void UpdateHeroByState() {
+  switch (HeroHide) {
+    case 9:  // riding the exit mover
+      break;
+    case 8:  // through the exit door
+      HeroFrame += 0.164f;
+      if (HeroFrame > HeroMaxFrame) {
+        StartExitRide();
+        LastWay = 2;
+        StartTransition(1, 2);
+      }
+      break;
+    case 7:  // frozen
+      HeroIce -= 1;
+      if (HeroIce < 0) {
+        HeroIce = 0;
+        HeroHide = 0;
+      }
+      UpdateHeroPhysics();
+      MoveOrHold();
+      ClampHeroToArea();
+      break;
+    case 6:  // waiting for the cab
+      AnimateHero();
+      break;
+    case 5:  // scripted walk
+      ApplyScriptedInput();
+      UpdateHeroPhysics();
+      MoveOrHold();
+      ClampHeroToArea();
+      AnimateHero();
+      break;
+    case 4:  // walking out of the level
+      ApplyScriptedInput();
+      UpdateHeroPhysics();
+      if (HeroX + 20 < LevelLeft || HeroX - 20 > LevelRight) {
+        StartExitRide();
+        LastWay = 1;
+        StartTransition(1, 2);
+        HeroSx = 0;
+        HeroSy = 0;
+      } else {
+        MoveHero();
+        ClampHeroToArea();
+      }
+      AnimateHero();
+      break;
+    case 3:  // inside the cab
+      break;
+    case 2:  // in a vehicle
+      HeroStar = HeroInvulnerable;
+      UpdateVehicleControl();
+      MoveVehicle();
+      AnimateVehicle();
+      break;
+    default:  // 0 normal, 1 hidden
+      if (OnAutoTeleport == 1)
+        AutoWalkHero();
+      else
+        ClearInputFlags();
+      if (HeroStar > 0) {
+        HeroStar -= 1;
+        DropPendingPresses();
+      } else if (OnAutoTeleport != 1) {
+        ReadHeroInput();
+      }
+      UpdateHeroPhysics();
+      MoveOrHold();
+      ClampHeroToArea();
+      AnimateHero();
+      break;
+  }
+}
+
+// Esc or Enter: the pause menu, or, in the TV view, back to where the view
+// was entered. Neither does anything on the world map.
+void HandlePauseKey(int vk) {
+  if (KeyPressCount(vk) == 0 || WorldMapMode != 0) return;
+  if (TvMode == 0) {
+    SetScreenMode("main");
+    PlaySfx("unselect", 0);
+    return;
+  }
+  PlaySfx("unselect", 0);
+  HeroHide = 0;
+  HeroHideSaved = 0;
+  HeroX = static_cast<float>(TvSavedX);
+  HeroY = static_cast<float>(TvSavedY);
+  TvMode = 0;
+  ClearAutoInput();
+  HeroDoor = 0;
+  SetHeroAct(0, 1);
+  EnterArea();
+}
+
+}  // namespace
+
+// Airborne it dives, in water it sinks, on the ground it jumps; always it
+// shoots the hero sideways. HitUse stays set for the rest of the frame.
+void UseKeyDash() {
+  if (LaunchLock > 0 || Ninja != 1 || HitUse != 1 || HeroHide != 0 || HeroDoor != 0 || GetBag != -1)
+    return;
+  PlaySfx("up", 0);
+  if (HeroJump != 0) HeroSy += 11.0f;
+  if (HeroInWater != 0) HeroSy += 7.0f;
+  if (HeroJump == 0 && HeroInWater == 0) HeroSy -= MichJump;
+  HeroSx = 0.0f;
+  HeroNsx = static_cast<float>(HeroDir * static_cast<double>(MichSpeed) * 2.5);
+  LaunchLock = 20;
+  JumpForm = 1;
+  HeroJump = 1;
+}
+
+void RunGameFrame() {
+  ClampRating();
+  TickPlayTime();
+  TickGameClock();
+  ScreenFade = 0;
+  // The frame still completes after the switch.
+  if (Life < 1) SetScreenMode("gameover");
+  UpdateHeroByState();
+  UpdateMovers();
+  HeroColl = 0;
+  UpdateNeedHintFade();
+  UpdateFallingWalls();
+  // Items rest during the frames right after an area entry.
+  if (AreaEnterDelay > 0) {
+    AreaEnterDelay -= 1;
+  } else {
+    UpdateItems();
+    DiscoverHidden();
+  }
+  if (HeroHide != 3) UpdateZones();
+  UpdateHelpHintFade();
+  UpdateParticles();
+  ClampCounters();
+  UpdateHideIndicator();
+  UpdateEnemies();
+  UpdateSubjects();
+  ChangeHeroHp(0, 0);  // counts the invulnerability down
+  TickQuake();
+  UpdateWater();
+  if (PointerResetFlag == 2) MovePointerToHero();
+  RunLevelScripts();
+  UseKeyDash();
+  ThrowBag();
+  MarkTiming("draw");
+  DrawScene();
+  UpdateTransition();
+  HandlePauseKey(VK_ESCAPE);
+  HandlePauseKey(VK_RETURN);
+}

@@ -1,0 +1,4 @@
+// Filled in as the script engine is built.
+#include "script/script.h"
+
+void RunLevelScripts() {}

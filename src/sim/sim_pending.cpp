@@ -1,0 +1,29 @@
+// Filled in as the world simulation is built.
+#include "sim/sim.h"
+
+void ReadHeroInput() {}
+void AutoWalkHero() {}
+void ApplyScriptedInput() {}
+void UpdateHeroPhysics() {}
+void MoveHero() {}
+void CheckGrabHold() {}
+void ClampHeroToArea() {}
+void AnimateHero() {}
+void MovePointerToHero() {}
+void SetHeroAct(int, float) {}
+void EnterArea() {}
+void UpdateZones() {}
+void AwardRating(int) {}
+void ClearAutoInput() {}
+void UpdateMovers() {}
+void StartExitRide() {}
+void UpdateVehicleControl() {}
+void MoveVehicle() {}
+void AnimateVehicle() {}
+void UpdateWater() {}
+void UpdateItems() {}
+void DiscoverHidden() {}
+void ThrowBag() {}
+void UpdateEnemies() {}
+void UpdateParticles() {}
+void UpdateSubjects() {}
