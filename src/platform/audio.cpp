@@ -15,7 +15,9 @@
 #include "platform/platform.h"
 
 static const int kMixRate = 44100;
-static const int kMixChannels = 2;
+// Mono: every built-in sound is mono, and a mono mixer halves the memory the
+// decoded music takes (world music in stereo is mixed down).
+static const int kMixChannels = 1;
 static const int kFirstVoices = 32;
 static const int kMaxVoices = 512;
 // Longest sound kept in memory; longer streams are cut here so a damaged or
@@ -23,7 +25,7 @@ static const int kMaxVoices = 512;
 static const int64_t kMaxSourceSeconds = 15 * 60;
 
 struct TSound {
-  std::vector<int16_t> pcm;  // interleaved stereo at kMixRate
+  std::vector<int16_t> pcm;  // interleaved kMixChannels at kMixRate
   // Points into pcm. Built in place of Mix_QuickLoad_RAW so that a sound can
   // be loaded with no device open and survives the mixer being reopened; it
   // is never handed to Mix_FreeChunk.
@@ -133,6 +135,9 @@ static bool DecodeVorbis(const std::vector<uint8_t>& file, std::vector<int16_t>*
   int section = 0;
   char buf[16384];
   samples->clear();
+  // Reserving the known length avoids the doubling peak of a growing vector.
+  ogg_int64_t total = ov_pcm_total(&vf, -1);
+  if (total > 0) samples->reserve(std::min(maxSamples, static_cast<size_t>(total) * *channels));
   while (samples->size() < maxSamples) {
     long n = ov_read(&vf, buf, sizeof buf, bigEndian, 2, 1, &section);
     if (n == 0) break;
@@ -159,12 +164,12 @@ static bool DecodeVorbis(const std::vector<uint8_t>& file, std::vector<int16_t>*
   return ok;
 }
 
-// Converts decoded samples to interleaved stereo at the mixer's rate, in one
+// Converts decoded samples to the mixer's channels and rate, in one
 // pass over the whole sound (a streaming converter would keep back its tail).
-static bool ConvertToMixFormat(const std::vector<int16_t>& in, int channels, int rate,
+static bool ConvertToMixFormat(std::vector<int16_t>& in, int channels, int rate,
                                std::vector<int16_t>* out) {
   if (channels == kMixChannels && rate == kMixRate) {
-    *out = in;
+    *out = std::move(in);
     return true;
   }
   SDL_AudioCVT cvt;
