@@ -13,10 +13,10 @@ void MovePointerToHero() {}
 void SetHeroAct(int, float) {}
 void EnterArea() {}
 void UpdateZones() {}
+void AwardRating(int) {}
 void ClearAutoInput() {}
 void UpdateMovers() {}
 void StartExitRide() {}
-void UpdateFallingWalls() {}
 void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
@@ -25,7 +25,6 @@ void UpdateItems() {}
 void DiscoverHidden() {}
 void ThrowBag() {}
 void UpdateEnemies() {}
-void SpawnParticle(int, int, int, int, const std::string&) {}
 void UpdateParticles() {}
 void UpdateSubjects() {}
 // Only the record itself, until scripted characters are built.
@@ -35,13 +34,4 @@ void SpawnSubject(int, int x, int y, const std::string& name) {
   s->x = static_cast<float>(x);
   s->y = static_cast<float>(y);
   SubjectList.Append(s);
-}
-// The plain box test, until the collision code lands with its walls.
-int BoxesOverlap(const TImagePtr& a, int xa, int ya, const TImagePtr& b, int xb, int yb,
-                 int margin) {
-  if (!a || !b) return 0;
-  int wa = ImageCellWidth(a) - margin, ha = ImageCellHeight(a) - margin;
-  int wb = ImageCellWidth(b) - margin, hb = ImageCellHeight(b) - margin;
-  int ax = xa - wa / 2, ay = ya - ha / 2, bx = xb - wb / 2, by = yb - hb / 2;
-  return ax <= bx + wb && bx <= ax + wa && ay <= by + hb && by <= ay + ha;
 }
