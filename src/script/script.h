@@ -8,6 +8,8 @@
 
 // Runs the level's script blocks for this frame (all but "init" and "art").
 void RunLevelScripts();
+// Resets the hero's skills and runs the scripts of the won cups.
+void ApplyCupScripts();
 
 // ---------------------------------------------------------------------------
 // Conditions and script variables (condition.cpp, variables.cpp)

@@ -1,20 +1,6 @@
 // Filled in as the world simulation is built.
 #include "sim/sim.h"
 
-// Placeholder until the collision code lands: the same box test, so the
-// script conditions that ask it can be exercised meanwhile.
-int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
-                 int margin) {
-  if (!imageA || !imageB) return 0;
-  const long long wa = ImageCellWidth(imageA) - static_cast<long long>(margin);
-  const long long wb = ImageCellWidth(imageB) - static_cast<long long>(margin);
-  const long long ha = ImageCellHeight(imageA) - static_cast<long long>(margin);
-  const long long hb = ImageCellHeight(imageB) - static_cast<long long>(margin);
-  const long long la = Int(xa - wa * 0.5), lb = Int(xb - wb * 0.5);
-  const long long ta = Int(ya - ha * 0.5), tb = Int(yb - hb * 0.5);
-  return (la <= lb + wb && lb <= la + wa && ta <= tb + hb && tb <= ta + ha) ? 1 : 0;
-}
-
 void ReadHeroInput() {}
 void AutoWalkHero() {}
 void ApplyScriptedInput() {}
@@ -27,10 +13,10 @@ void MovePointerToHero() {}
 void SetHeroAct(int, float) {}
 void EnterArea() {}
 void UpdateZones() {}
+void AwardRating(int) {}
 void ClearAutoInput() {}
 void UpdateMovers() {}
 void StartExitRide() {}
-void UpdateFallingWalls() {}
 void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
@@ -39,6 +25,13 @@ void UpdateItems() {}
 void DiscoverHidden() {}
 void ThrowBag() {}
 void UpdateEnemies() {}
-void SpawnParticle(int, int, int, int, const std::string&) {}
 void UpdateParticles() {}
 void UpdateSubjects() {}
+// Only the record itself, until scripted characters are built.
+void SpawnSubject(int, int x, int y, const std::string& name) {
+  auto s = std::make_shared<SbType>();
+  s->name = name;
+  s->x = static_cast<float>(x);
+  s->y = static_cast<float>(y);
+  SubjectList.Append(s);
+}
