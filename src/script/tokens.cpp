@@ -9,7 +9,7 @@
 
 // Parts of a token are views into it, so a long nested token is never
 // copied once per level.
-static double Eval(std::string_view token, int depth);
+static double Eval(std::string_view token, int depth, const std::string* whole = nullptr);
 
 static int32_t IntOf(std::string_view text) { return TextToInt(std::string(text)); }
 
@@ -82,7 +82,9 @@ static double PositionField(std::string_view token, const List& list) {
   return 0;
 }
 
-static double Eval(std::string_view token, int depth) {
+// whole is the token itself when the caller holds it as a string, so the
+// common plain number is read without a copy.
+static double Eval(std::string_view token, int depth, const std::string* whole) {
   if (depth > kMaxTokenDepth) return 0;
   if (token.size() < 2) return TextToReal(std::string(token));
   const uint16_t key =
@@ -165,8 +167,8 @@ static double Eval(std::string_view token, int depth) {
     case Prefix("x*"):
       return Eval(token.substr(2), depth + 1) * ScreenScale;
     default:
-      return TextToReal(std::string(token));
+      return whole ? TextToReal(*whole) : TextToReal(std::string(token));
   }
 }
 
-double EvalToken(const std::string& token) { return Eval(token, 1); }
+double EvalToken(const std::string& token) { return Eval(token, 1, &token); }
