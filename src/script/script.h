@@ -6,3 +6,6 @@
 
 // Runs the level's script blocks for this frame (all but "init" and "art").
 void RunLevelScripts();
+
+// Runs the world's script file "bin\" + name + ".sss" line by line.
+void RunBinScript(const std::string& name);

@@ -27,6 +27,14 @@ void SetHeroAct(int act, float frame);
 
 // Area entry: makes the hero's area current and rebuilds its live objects.
 void EnterArea();
+// 1 while an area entry runs the world's "know" script; an entry made from
+// inside that script (a teleport, a level load) does not start it again.
+extern int KnowScriptActive;
+
+// Two objects touch when the boxes of two image cells centred on two integer
+// positions overlap; each box is the cell's size less the margin.
+int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
+                 int margin = 8);
 
 // Trigger zones.
 void UpdateZones();
@@ -42,6 +50,10 @@ void StartExitRide();
 void UpdateFallingWalls();
 
 // Vehicle mode and water.
+// Boards (enter 1) or leaves (any other value) vehicle id at (x, y).
+void SetVehicleMode(int enter, int id, int x, int y);
+// The bubbles, rain and snow of the area just entered.
+void SpawnAmbientParticles();
 void UpdateVehicleControl();
 void MoveVehicle();
 void AnimateVehicle();
@@ -53,6 +65,8 @@ void DiscoverHidden();
 void ThrowBag();
 
 // Enemies.
+// Appends a live enemy of type tip at (x, y) with its hit points.
+void SpawnEnemy(int x, int y, int tip, int hp, int hide);
 void UpdateEnemies();
 
 // Particles. SpawnParticle creates a particle, projectile, effect, floating

@@ -1,8 +1,7 @@
 // Filled in as the worlds, levels and saves are built.
 #include "world/world.h"
 
-void LoadLevel(int) {}
+// Reports the load as the level reader will.
+void LoadLevel(int n) { ReportEvent("level " + IntToText(n == 0 ? int64_t{Level} + 1 : n)); }
 void ScanWorlds() {}
 void LoadWorld(int) {}
-void StartTransition(int, int) {}
-void UpdateTransition() {}
