@@ -1,5 +1,4 @@
 // Filled in as the world simulation is built.
-#include <cstdint>
 #include <memory>
 
 #include "sim/sim.h"
@@ -15,10 +14,10 @@ void AnimateHero() {}
 void MovePointerToHero() {}
 void SetHeroAct(int, float) {}
 void UpdateZones() {}
+void AwardRating(int) {}
 void ClearAutoInput() {}
 void UpdateMovers() {}
 void StartExitRide() {}
-void UpdateFallingWalls() {}
 void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
@@ -27,25 +26,15 @@ void UpdateItems() {}
 void DiscoverHidden() {}
 void ThrowBag() {}
 void UpdateEnemies() {}
-void SpawnParticle(int, int, int, int, const std::string&) {}
 void UpdateParticles() {}
 void UpdateSubjects() {}
-
-// Placeholder until the collision code lands: the box test as every caller
-// relies on it (edges that only touch overlap; a missing picture touches
-// nothing).
-int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
-                 int margin) {
-  if (!imageA || !imageB) return 0;
-  const int64_t wa = int64_t{ImageCellWidth(imageA)} - margin;
-  const int64_t ha = int64_t{ImageCellHeight(imageA)} - margin;
-  const int64_t wb = int64_t{ImageCellWidth(imageB)} - margin;
-  const int64_t hb = int64_t{ImageCellHeight(imageB)} - margin;
-  const int64_t la = Int(xa - static_cast<double>(wa) * 0.5);
-  const int64_t ta = Int(ya - static_cast<double>(ha) * 0.5);
-  const int64_t lb = Int(xb - static_cast<double>(wb) * 0.5);
-  const int64_t tb = Int(yb - static_cast<double>(hb) * 0.5);
-  return la <= lb + wb && lb <= la + wa && ta <= tb + hb && tb <= ta + ha;
+// Only the record itself, until scripted characters are built.
+void SpawnSubject(int, int x, int y, const std::string& name) {
+  auto s = std::make_shared<SbType>();
+  s->name = name;
+  s->x = static_cast<float>(x);
+  s->y = static_cast<float>(y);
+  SubjectList.Append(s);
 }
 
 void SetVehicleMode(int, int, int, int) {}
