@@ -275,6 +275,27 @@ TEST_F(AreaTest, VehicleKindsNeverStayLiveItems) {
   AddItemTemplate(26, x + 500, 800);
   EnterAt(x + 10, 790);
   EXPECT_EQ(ItemKinds(), (std::vector<int>{26}));
+  // The one under the hero is boarded; the others stay as particles.
+  std::vector<std::vector<int>> particles;
+  for (const auto& p : ParticleList) particles.push_back({p->tip, Int(p->x), Int(p->y), p->vid});
+  EXPECT_EQ(particles,
+            (std::vector<std::vector<int>>{{8, x + 300, 800, 4}, {10, x + 400, 800, 5}}));
+}
+
+TEST_F(AreaTest, TheHeroArrivesInAPuffUnlessHeStartsTheLevelOrIsHidden) {
+  struct Case {
+    int lastWay, heroHide, puffs;
+  };
+  const Case cases[] = {{1, 0, 1}, {2, 0, 1}, {-1, 0, 1}, {0, 0, 0}, {1, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "way " << c.lastWay << " state " << c.heroHide);
+    LastWay = c.lastWay;
+    HeroHide = c.heroHide;
+    EnterAt(300);
+    int puffs = 0;
+    for (const auto& p : ParticleList) puffs += p->tip == 0 && p->vid == 45;
+    EXPECT_EQ(puffs, c.puffs);
+  }
 }
 
 TEST_F(AreaTest, TheExitGateMarksTheExitAndFacesByItsHalf) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/sim.h"
@@ -15,7 +16,7 @@ namespace {
 // What the game looked like at the moment a level load began.
 struct LoadSeen {
   std::string event;
-  int level, life, heroHide, pending;
+  int level, life, pending;
 };
 
 class FlowTest : public ::testing::Test {
@@ -29,7 +30,7 @@ class FlowTest : public ::testing::Test {
     HeroY = 700.25f;
     saved = Hooks();
     Hooks().onEvent = [this](const std::string& e) {
-      if (e.rfind("level ", 0) == 0) loads.push_back({e, Level, Life, HeroHide, TransitionPending});
+      if (e.rfind("level ", 0) == 0) loads.push_back({e, Level, Life, TransitionPending});
     };
   }
   void TearDown() override {
@@ -41,7 +42,7 @@ class FlowTest : public ::testing::Test {
   std::vector<LoadSeen> loads;
 };
 
-TEST_F(FlowTest, DeathStopsTheHeroTakesALifeAndRefillsHealth) {
+TEST_F(FlowTest, DeathStopsTheHeroTakesALifeAndBurstsHimIntoDebris) {
   HeroSx = 3;
   HeroSy = -4;
   HeroNsx = 2;
@@ -56,12 +57,22 @@ TEST_F(FlowTest, DeathStopsTheHeroTakesALifeAndRefillsHealth) {
   EXPECT_EQ(Life, 1);
   EXPECT_EQ(HeroHide, 3);
   EXPECT_EQ(HeroHp, 70);
+  EXPECT_EQ(HeroInvulnerable, 150);  // 30 guard frames
   EXPECT_EQ(GetBag, -1);
   EXPECT_EQ(HeroZahvat, 0);
   EXPECT_EQ(HeroSx, 0.0f);
   EXPECT_EQ(HeroSy, 0.0f);
   EXPECT_EQ(HeroNsx, 0.0f);
   EXPECT_EQ(RoadSpeed, 0.0f);
+  int debris = 0;
+  for (const auto& p : ParticleList) {
+    EXPECT_EQ(p->tip, 1);
+    // Within the burst's own reach around the hero.
+    EXPECT_LE(AbsReal(p->x - HeroX), 16.0);
+    EXPECT_LE(AbsReal(p->y - HeroY), 16.0);
+    ++debris;
+  }
+  EXPECT_EQ(debris, 55);
 }
 
 TEST_F(FlowTest, TheLifeCountNeverWrapsBelowTheSmallestInteger) {
@@ -71,28 +82,37 @@ TEST_F(FlowTest, TheLifeCountNeverWrapsBelowTheSmallestInteger) {
 }
 
 TEST_F(FlowTest, DeathReloadsTheSameLevelOnlyAfterMoreThanThreeSeconds) {
-  StartTransition(1, -1);
-  AdvanceVirtualClock(2999);
-  UpdateTransition();
-  AdvanceVirtualClock(1);  // exactly 3000 ms: still waiting
-  UpdateTransition();
-  EXPECT_TRUE(loads.empty());
-  AdvanceVirtualClock(1);
-  UpdateTransition();
-  ASSERT_EQ(loads.size(), 1u);
-  EXPECT_EQ(loads[0].event, "level 7");
-  EXPECT_EQ(loads[0].level, 7);
-  EXPECT_EQ(loads[0].life, 1);  // the one life lost at the death
-  EXPECT_EQ(Level, 7);
+  // Lives before the death, and at the reload: the last life lost restores
+  // three with the level's load.
+  const std::pair<int, int> cases[] = {{3, 2}, {2, 1}, {1, 3}};
+  for (const auto& [before, atReload] : cases) {
+    SCOPED_TRACE(before);
+    loads.clear();
+    Life = before;
+    StartTransition(1, -1);
+    AdvanceVirtualClock(2999);
+    UpdateTransition();
+    AdvanceVirtualClock(1);  // exactly 3000 ms: still waiting
+    UpdateTransition();
+    EXPECT_TRUE(loads.empty());
+    AdvanceVirtualClock(1);
+    UpdateTransition();
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].event, "level 7");
+    EXPECT_EQ(loads[0].level, 7);
+    EXPECT_EQ(loads[0].life, atReload);
+    EXPECT_EQ(Level, 7);
+    EXPECT_EQ(HeroHide, 0);
 
-  // The load's area entry ends the transition; the next frame clears it.
-  EnterArea();
-  EXPECT_EQ(TransitionKind, 0);
-  EXPECT_EQ(TransitionPending, 1);
-  UpdateTransition();
-  EXPECT_EQ(TransitionPending, 0);
-  UpdateTransition();
-  EXPECT_EQ(loads.size(), 1u);
+    // The load's area entry ended the transition; the next frame clears it.
+    EXPECT_EQ(TransitionKind, 0);
+    EXPECT_EQ(TransitionPending, 1);
+    UpdateTransition();
+    EXPECT_EQ(TransitionPending, 0);
+    AdvanceVirtualClock(5000);
+    UpdateTransition();
+    EXPECT_EQ(loads.size(), 1u);
+  }
 }
 
 TEST_F(FlowTest, TheDeathPauseSurvivesTheClockWrappingAround) {
@@ -114,10 +134,6 @@ TEST_F(FlowTest, TheDeathPauseSurvivesTheClockWrappingAround) {
 
 TEST_F(FlowTest, ExitWaitsForTheRideThenStandsTheHeroUpAndLoadsTheTarget) {
   HeroHide = 9;
-  HeroHideSaved = 1;
-  HelpHintAlpha = 0.5f;
-  HelpHintDir = 1;
-  HeroSx = 2;
   ExitId = 12;
   ExitRideMoving = 1;
   StartTransition(1, 2);
@@ -132,23 +148,44 @@ TEST_F(FlowTest, ExitWaitsForTheRideThenStandsTheHeroUpAndLoadsTheTarget) {
   UpdateTransition();
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0].event, "level 12");
-  // The hero was stood up and the transition cleared before the load.
-  EXPECT_EQ(loads[0].heroHide, 0);
-  EXPECT_EQ(loads[0].pending, 0);
-  EXPECT_EQ(HeroHideSaved, 0);
-  EXPECT_EQ(HelpHintAlpha, 0.0f);
-  EXPECT_EQ(HelpHintDir, -1);
-  EXPECT_EQ(HeroSx, 0.0f);
+  EXPECT_EQ(loads[0].pending, 0);  // the exit was ended before the load
+  EXPECT_EQ(Level, 12);
+  EXPECT_EQ(HeroHide, 0);
   EXPECT_EQ(TransitionKind, 0);
   UpdateTransition();
   EXPECT_EQ(TransitionPending, 0);
   EXPECT_EQ(loads.size(), 1u);
 }
 
+TEST_F(FlowTest, TheEndOfAnExitStandsTheHeroUpInAPuff) {
+  HeroHide = 9;
+  HeroHideSaved = 1;
+  HelpHintAlpha = 0.5f;
+  HelpHintDir = 1;
+  HeroSx = 2;
+  HeroSy = 1;
+  StartTransition(1, 3);
+  EXPECT_EQ(HeroHide, 0);
+  EXPECT_EQ(HeroHideSaved, 0);
+  EXPECT_EQ(HelpHintAlpha, 0.0f);
+  EXPECT_EQ(HelpHintDir, -1);
+  EXPECT_EQ(HeroSx, 0.0f);
+  EXPECT_EQ(HeroSy, 0.0f);
+  EXPECT_EQ(TransitionPending, 0);
+  EXPECT_EQ(TransitionKind, 0);
+  ASSERT_EQ(ParticleList.Count(), 1);
+  EXPECT_EQ(ParticleList.First()->tip, 0);
+  EXPECT_EQ(ParticleList.First()->vid, 45);
+}
+
 TEST_F(FlowTest, CabArrivalHidesTheHeroAndWaitsForTheCab) {
   HeroSx = 3;
   HeroSy = 1;
   StartCabArrival();
+  ASSERT_EQ(ParticleList.Count(), 1);
+  EXPECT_EQ(ParticleList.First()->tip, 12);
+  EXPECT_EQ(ParticleList.First()->x, -723.0f);  // Int(300.5 - 1024)
+  EXPECT_EQ(ParticleList.First()->y, 700.0f);
   EXPECT_EQ(HeroHide, 3);
   EXPECT_EQ(HeroSx, 0.0f);
   EXPECT_EQ(HeroSy, 0.0f);
