@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +236,105 @@ TEST_F(FlowTest, ClearingKeepsTheKindsEffectsButLeavesNothingPending) {
     EXPECT_EQ(Life, c.wantLife);
   }
   StartTransition(1, 0);
+  UpdateTransition();
+  EXPECT_EQ(TransitionPending, 0);
+}
+
+// The demo world's first level, as built: its door pair leads into the second
+// area and back, and its exit gate loads level 2 with the hero at that
+// level's gate back.
+class FlowDemoWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetStartupState();
+    RegisterBuiltinFiles();
+    PlatformInit();
+    SetTransparentColor(0, 0, 0);
+    SetAutoCentreHandles(true);
+    for (int step : {10, 12, 14, 15, 16}) LoadCataloguePictures(step);
+    oldDir = CurrentDirectory();
+    ASSERT_TRUE(ChangeDirectory(ZALVORA_BUILD_DIR));
+    Worlds[0][0] = "meadow";
+    Worlds[0][1] = "Meadow Isle";
+    CurrentWorld = 0;
+    ScreenMode = "game";
+    Life = 3;
+    HeroHp = 70;
+  }
+  void TearDown() override {
+    ChangeDirectory(oldDir);
+    SetAutoCentreHandles(false);
+    ResetStartupState();
+  }
+
+  static std::shared_ptr<RIType> DoorTemplate(int area, int id) {
+    for (const auto& t : ItemTemplates)
+      if (t->tip >= 2 && t->tip <= 6 && t->id == id && t->Area == area) return t;
+    return nullptr;
+  }
+  // The live objects are exactly the current area's templates.
+  static void ExpectOnlyCurrentAreaLive() {
+    int walls = 0, items = 0;
+    for (const auto& t : WallTemplates) walls += t->Area == CurrentArea;
+    for (const auto& t : ItemTemplates) items += t->Area == CurrentArea;
+    EXPECT_EQ(WallList.Count(), walls);
+    EXPECT_EQ(ItemList.Count(), items);
+    for (const auto& w : WallList) {
+      EXPECT_EQ(AreaAt(Int(w->x)), CurrentArea);
+    }
+  }
+
+  std::string oldDir;
+};
+
+TEST_F(FlowDemoWorld, TheDoorPairLeadsIntoTheSecondAreaAndTheGateToLevelTwo) {
+  LoadLevel(1);
+  ASSERT_EQ(Level, 1);
+  ASSERT_EQ(CurrentArea, 1);
+  ASSERT_GT(WallList.Count(), 0);
+  ExpectOnlyCurrentAreaLive();
+
+  // Through the door: the hero comes out at its twin in area 2.
+  auto inner = DoorTemplate(2, 1);
+  auto outer = DoorTemplate(1, 1);
+  ASSERT_TRUE(inner && outer);
+  HeroX = static_cast<float>(inner->x);
+  HeroY = static_cast<float>(inner->y);
+  EnterArea();
+  EXPECT_EQ(CurrentArea, 2);
+  EXPECT_EQ(LevelLeft, -1124);
+  EXPECT_EQ(LevelRight, -100);
+  ExpectOnlyCurrentAreaLive();
+  EXPECT_EQ(ExitPointY, 1500);  // no gate in the garden
+
+  // And back: area 1 is whole again, its gate the area's exit.
+  HeroX = static_cast<float>(outer->x);
+  HeroY = static_cast<float>(outer->y);
+  EnterArea();
+  EXPECT_EQ(CurrentArea, 1);
+  ExpectOnlyCurrentAreaLive();
+  std::shared_ptr<IType> gate;
+  for (const auto& i : ItemList)
+    if (i->tip == 9) gate = i;
+  ASSERT_TRUE(gate);
+  EXPECT_EQ(ExitPointX, gate->idx);
+  EXPECT_EQ(gate->a, 1.0f);  // at the right end: the hero leaves rightwards
+
+  // Leaving through the gate, as the walk out does.
+  ExitId = gate->id;
+  LastWay = 1;
+  HeroHide = 4;
+  StartTransition(1, 2);
+  UpdateTransition();
+  EXPECT_EQ(Level, 2);
+  EXPECT_EQ(LastLevel, 1);
+  EXPECT_EQ(HeroHide, 0);
+  ExpectOnlyCurrentAreaLive();
+  // Level 2's gate back to level 1 is where he arrives.
+  bool atGateBack = false;
+  for (const auto& i : ItemList)
+    if (i->tip == 9 && i->id == 1) atGateBack = HeroX == i->x && HeroY == i->y;
+  EXPECT_TRUE(atGateBack);
   UpdateTransition();
   EXPECT_EQ(TransitionPending, 0);
 }
