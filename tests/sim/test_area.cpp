@@ -3,32 +3,16 @@
 // what a consumed template or a live change leaves behind.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/gfx_fixtures.h"
 #include "sim/sim.h"
+#include "sim/sim_fixtures.h"
 #include "world/world.h"
 
 namespace {
-
-// A picture of one w x h cell with a centred handle.
-TImagePtr CellPicture(int w, int h) {
-  static std::map<std::pair<int, int>, TImagePtr> cache;
-  TImagePtr& slot = cache[{w, h}];
-  if (!slot) {
-    std::vector<Rgba> pixels(static_cast<size_t>(w) * h, Rgba{255, 255, 255, 255});
-    std::string path = WriteScratchFile(
-        "area_cell" + std::to_string(w) + "x" + std::to_string(h) + ".png", RgbaPng(w, h, pixels));
-    SetAutoCentreHandles(true);
-    slot = LoadImageCells(path, w, h, 0, 1);
-    SetAutoCentreHandles(false);
-  }
-  return slot;
-}
 
 // Area 1 at x 0 (2048 wide), area 2 at x -1124 (1024 wide).
 constexpr int kArea2X = -1124;
@@ -37,9 +21,9 @@ class AreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetStartupState();
-    RectImage = CellPicture(40, 40);
-    SensorImage = CellPicture(2, 2);
-    HeroBoxImage = CellPicture(26, 56);
+    RectImage = BoxImage(40, 40);
+    SensorImage = BoxImage(2, 2);
+    HeroBoxImage = BoxImage(26, 56);
     ScreenMode = "game";
     AddAreaRecord(1, 0, 100, 2048);
     AddAreaRecord(2, kArea2X, 232, 1024);
