@@ -6,3 +6,7 @@
 
 // Runs the level's script blocks for this frame (all but "init" and "art").
 void RunLevelScripts();
+
+// Runs the world's script file "bin\<name>.sss" line by line ("know",
+// "draw", "progress"); nothing runs when the file is missing.
+void RunBinScript(const std::string& name);

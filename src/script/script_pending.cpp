@@ -2,3 +2,4 @@
 #include "script/script.h"
 
 void RunLevelScripts() {}
+void RunBinScript(const std::string&) {}

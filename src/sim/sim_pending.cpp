@@ -1,6 +1,9 @@
 // Filled in as the world simulation is built.
 #include "sim/sim.h"
 
+#include <climits>
+#include <cstdlib>
+
 void ReadHeroInput() {}
 void AutoWalkHero() {}
 void ApplyScriptedInput() {}
@@ -28,3 +31,9 @@ void UpdateEnemies() {}
 void SpawnParticle(int, int, int, int, const std::string&) {}
 void UpdateParticles() {}
 void UpdateSubjects() {}
+// Saturates rather than overflow for far-off positions.
+int ManhattanDistance(int x1, int y1, int x2, int y2) {
+  long long d =
+      std::llabs(static_cast<long long>(x1) - x2) + std::llabs(static_cast<long long>(y1) - y2);
+  return d > INT_MAX ? INT_MAX : static_cast<int>(d);
+}
