@@ -59,12 +59,14 @@ class SceneTest : public ::testing::Test {
     CameraY = HeroY = h * 0.5f;
     Fill(kGrey);
   }
+  // Leaves the blend mode as it was and the colour white.
   void Fill(const Rgba& c) {
+    const int mode = GetBlendMode();
     SetBlendMode(BLEND_SOLID);
     SetColorRGB(c.r, c.g, c.b);
     FillRect(0, 0, DisplayWidth(), DisplayHeight());
     SetColorRGB(255, 255, 255);
-    SetBlendMode(BLEND_MASK);
+    SetBlendMode(mode);
   }
 
   // A picture of cells x cells of w x h whose texel colour a function
