@@ -2,4 +2,5 @@
 #include "script/script.h"
 
 void RunLevelScripts() {}
+void ApplyCupScripts() {}
 void RunBinScript(const std::string&) {}

@@ -16,10 +16,10 @@ void MovePointerToHero() {}
 void SetHeroAct(int, float) {}
 void EnterArea() {}
 void UpdateZones() {}
+void AwardRating(int) {}
 void ClearAutoInput() {}
 void UpdateMovers() {}
 void StartExitRide() {}
-void UpdateFallingWalls() {}
 void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
@@ -28,9 +28,17 @@ void UpdateItems() {}
 void DiscoverHidden() {}
 void ThrowBag() {}
 void UpdateEnemies() {}
-void SpawnParticle(int, int, int, int, const std::string&) {}
 void UpdateParticles() {}
 void UpdateSubjects() {}
+// Only the record itself, until scripted characters are built.
+void SpawnSubject(int, int x, int y, const std::string& name) {
+  auto s = std::make_shared<SbType>();
+  s->name = name;
+  s->x = static_cast<float>(x);
+  s->y = static_cast<float>(y);
+  SubjectList.Append(s);
+}
+
 // Saturates rather than overflow for far-off positions.
 int ManhattanDistance(int x1, int y1, int x2, int y2) {
   long long d =
