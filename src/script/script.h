@@ -50,5 +50,6 @@ using ConditionTest = bool (*)(const std::string& w3, const std::string& w4, con
 ConditionTest FindConditionTest(const std::string& name);
 // Number of fixed names in the table.
 int ConditionNameCount();
-// Runs the world's script file "bin\" + name + ".sss" line by line.
+// Runs the world's script file "bin\<name>.sss" line by line ("know",
+// "draw", "progress"); nothing runs when the file is missing.
 void RunBinScript(const std::string& name);

@@ -112,3 +112,6 @@ void UpdateParticles();
 
 // Scripted characters.
 void UpdateSubjects();
+
+// Enemies: |x1 - x2| + |y1 - y2|.
+int ManhattanDistance(int x1, int y1, int x2, int y2);

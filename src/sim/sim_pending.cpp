@@ -3,6 +3,9 @@
 
 #include "sim/sim.h"
 
+#include <climits>
+#include <cstdlib>
+
 void ReadHeroInput() {}
 void AutoWalkHero() {}
 void ApplyScriptedInput() {}
@@ -56,4 +59,11 @@ void SpawnEnemy(int x, int y, int tip, int hp, int hide) {
   e->idx = x;
   e->idy = y;
   EnemyList.Append(e);
+}
+
+// Saturates rather than overflow for far-off positions.
+int ManhattanDistance(int x1, int y1, int x2, int y2) {
+  long long d =
+      std::llabs(static_cast<long long>(x1) - x2) + std::llabs(static_cast<long long>(y1) - y2);
+  return d > INT_MAX ? INT_MAX : static_cast<int>(d);
 }
