@@ -1,16 +1,6 @@
 // Filled in as the world simulation is built.
 #include "sim/sim.h"
 
-void ReadHeroInput() {}
-void AutoWalkHero() {}
-void ApplyScriptedInput() {}
-void UpdateHeroPhysics() {}
-void MoveHero() {}
-void CheckGrabHold() {}
-void ClampHeroToArea() {}
-void AnimateHero() {}
-void MovePointerToHero() {}
-void SetHeroAct(int, float) {}
 void EnterArea() {}
 void UpdateZones() {}
 void AwardRating(int) {}
