@@ -150,6 +150,15 @@ int HitWalls(double x, double y, int canBreak) {
   return CollideWalls(HeroBoxImage, Int(x), Int(y), Int(HeroSy), 8, canBreak);
 }
 
+// One-way platforms hold only a hero who moves down. Gravity adds a quarter
+// pixel a frame, so a hero standing on a plank starts every frame at a speed
+// below one pixel: that counts as moving down too, or he would sink through.
+int MoveHitWalls(double x, double y) {
+  int vy = Int(HeroSy);
+  if (vy == 0 && HeroSy > 0) vy = 1;
+  return CollideWalls(HeroBoxImage, Int(x), Int(y), vy, 8, 1);
+}
+
 void Splash(int bubbles, double bubbleY, double spreadY) {
   SpawnParticle(59, Int(HeroX), Int(Water - 16.0), 0, "");
   for (int i = 0; i < bubbles; ++i) {
@@ -178,7 +187,7 @@ void CrossWaterLine() {
 void MoveVertically() {
   const float oldY = HeroY;
   HeroY += HeroSy;
-  if (HitWalls(HeroX, HeroY, 1) == 0) return;
+  if (MoveHitWalls(HeroX, HeroY) == 0) return;
   if (HeroSy > 0) {
     HeroY = oldY;
     if (HeroSy > 3) {
@@ -216,7 +225,7 @@ bool MoveHorizontally() {
   double probeX = static_cast<double>(HeroX) + HeroSx + HeroNsx;
   for (int i = 0; i < 4; ++i) {
     const double probeY = static_cast<double>(HeroY) - kLifts[i];
-    if (HitWalls(probeX, probeY, 1) == 0) {
+    if (MoveHitWalls(probeX, probeY) == 0) {
       HeroX = static_cast<float>(probeX);
       if (HeroSy >= 0) HeroY = static_cast<float>(probeY + RoadSpeed);
       return false;
