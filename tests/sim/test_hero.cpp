@@ -263,7 +263,9 @@ TEST_F(HeroTest, AFallOfMoreThanFiveHundredPixelsHurts) {
     EXPECT_EQ(HeroHp, c.wantHp);
     EXPECT_EQ(HeroStar, c.wantHp < 70 ? 60 : 0);
     EXPECT_EQ(Quake, c.wantHp < 70 ? 30 : 0);
-    if (FallMaster == 0) EXPECT_EQ(FallStartY, 4000) << "the measurement ends";
+    if (FallMaster == 0) {
+      EXPECT_EQ(FallStartY, 4000) << "the measurement ends";
+    }
   }
 }
 
