@@ -63,7 +63,10 @@ void ClampHeroToArea();
 void AnimateHero();
 // Moves the pointer onto the hero (mouse mode, the frame after an area entry).
 void MovePointerToHero();
-// Poses the hero: act, its frame count, the frame position.
+// Poses the hero: act, its frame count, the frame position; a spin jump
+// (HeroJump and JumpForm 1) poses act 16 and a stun (HeroStar) act 17 at
+// frame 1 instead, keeping the requested act's frame count. An act outside
+// HeroAnimTable has no frames.
 void SetHeroAct(int act, float frame);
 
 // Area entry: makes the hero's area current and rebuilds its live objects.

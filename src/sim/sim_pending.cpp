@@ -6,16 +6,6 @@
 #include <climits>
 #include <cstdlib>
 
-void ReadHeroInput() {}
-void AutoWalkHero() {}
-void ApplyScriptedInput() {}
-void UpdateHeroPhysics() {}
-void MoveHero() {}
-void CheckGrabHold() {}
-void ClampHeroToArea() {}
-void AnimateHero() {}
-void MovePointerToHero() {}
-void SetHeroAct(int, float) {}
 void UpdateZones() {}
 void AwardRating(int) {}
 void ClearAutoInput() {}
