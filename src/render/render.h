@@ -62,3 +62,33 @@ int GetKeyIconFrame(int code);
 // ---------------------------------------------------------------------------
 // Draws one whole picture of the running level with its HUD.
 void DrawScene();
+
+// ---------------------------------------------------------------------------
+// Items, bags and particles (items_draw.cpp, particles_draw.cpp)
+// ---------------------------------------------------------------------------
+// Steps of DrawScene. Each starts from scale 1, rotation 0, alpha 1 and the
+// world tint as the colour, and leaves them so. Every picture slot chosen by
+// level or script data that lies outside its table draws nothing.
+// The live items by kind, under the hide rule (bags excepted: see below).
+void DrawItems();
+// Every bag (kind 50) whose picture BagImages[id] is loaded, hidden or not.
+void DrawGroundBags();
+// The particles drawn before the hero (kinds 63, 8 and 5).
+void DrawParticlesPass1();
+// The particles drawn after the water surface (every other drawn kind).
+void DrawParticlesPass2();
+
+// Shared with the scene drawing; placeholders in render_pending.cpp until
+// the scene and the HUD panels land.
+// The pulse of hidden things this picture: 0.4..0.7 with the eye skill,
+// else 0. DrawScene works it out once at its start.
+extern double SceneEyeAlpha;
+// The visibility rule of walls and items by their hide value: 0 drawn
+// normally, 1 drawn at SceneEyeAlpha only with the eye skill, anything else
+// not drawn. Returns whether to draw; sets the alpha for a hidden one (the
+// caller sets alpha 1 again afterwards).
+bool ApplyHideRule(int hide);
+// A literal text in the small font near a level position (text signs).
+void DrawSceneText(const std::string& text, int x, int y);
+// A one-line talk bubble for a talk particle at its level position.
+void DrawTalkBubble(const std::string& text, int x, int y, float alpha);
