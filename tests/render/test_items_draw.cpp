@@ -241,7 +241,8 @@ TEST_F(ItemsDrawTest, EachItemKindDrawsItsPictureAndCell) {
        0,
        0,
        {{0, 0, kZony2, 1}, {10, 10, kNothing, 0}}},
-      {"shop selling a coin", 43, 1.0f, 1, 0, 0, 26, {{0, 0, 43, 1}, {10, 11, 26, 0}}},
+      // The goods sit a (unrounded) lower: 13.5 pixels, rows 11..16 of 6.
+      {"shop selling a coin", 43, 3.5f, 1, 0, 0, 26, {{0, 0, 43, 3}, {10, 16, 26, 0}}},
       {"shop selling script item 7", 43, 0, 1, 0, 0, 60, {{0, 0, 43, 0}, {10, 10, kSuper0 + 7, 0}}},
       {"shop selling script item 0", 43, 0, 1, 0, 0, 53, {{10, 10, kSuper0, 0}}},
       {"shop selling script item 20", 43, 0, 1, 0, 0, 73, {{10, 10, kSuper0 + 20, 0}}},
@@ -393,6 +394,53 @@ TEST_F(ItemsDrawTest, MapSignTurnsRedWhileTheHeroTouchesIt) {
     const bool touching = away <= 36;
     EXPECT_TRUE(SameColor(Pixel(kSx, kSy), touching ? Rgba{c.r, 0, 0, 255} : c, 1));
     EXPECT_TRUE(Shows(20, 0, 27, 0));
+  }
+}
+
+TEST_F(ItemsDrawTest, BoardSignShowsItsLineOfTheWorldSetAndItsIdInGreen) {
+  SetAutoCentreHandles(true);
+  FontImage = LoadImageCells(
+      WriteScratchFile("font.png",
+                       RgbaPng(4 * 50, 4, std::vector<Rgba>(800, {255, 255, 255, 255}))),
+      4, 4, 0, 50);
+  SetAutoCentreHandles(false);
+  auto board = std::make_shared<PTType>();
+  board->name = "board";
+  board->mass[3] = "HI";
+  WorldTextSections.Append(board);
+  auto global = std::make_shared<TXType>();  // a global set of the same name is not asked
+  global->name = "board";
+  global->mass[4] = "NO";
+  TextSections.Append(global);
+  // Whether any pixel of the rows shows the sign's green.
+  auto greenIn = [&](int top, int bottom) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(ReadCanvas(&rgba, &w, &h));
+    for (int y = kSy + top; y <= kSy + bottom; ++y)
+      for (int x = kSx - 40; x <= kSx + 40; ++x) {
+        const uint8_t* px = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        if (px[0] <= 1 && px[1] >= 254 && px[2] <= 1) return true;
+      }
+    return false;
+  };
+  struct {
+    const char* name;
+    bool line;
+  } cases[] = {
+      {"", false},      {"3", true}, {"4", false},
+      {"rating", true}, {"x", true},  // reads as line 0: the set's own name, "board"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    auto sign = AddItem(51);
+    sign->name = c.name;
+    sign->id = 7;
+    DrawItems();
+    EXPECT_EQ(greenIn(-20, -10), c.line);  // the line, 15 pixels above
+    EXPECT_TRUE(greenIn(5, 15));           // the id, 10 pixels below
+    EXPECT_TRUE(Shows(0, 0, 51, 0));       // the picture itself in the tint
   }
 }
 
