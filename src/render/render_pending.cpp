@@ -1,16 +1,15 @@
-// Filled in as the scene and HUD drawing are built.
+// Filled in as the panel and HUD drawing are built.
 #include "render/render.h"
 
-void DrawScene() {}
-
-double SceneEyeAlpha = 0.0;
-
-bool ApplyHideRule(int hide) {
-  if (hide == 0) return true;
-  if (hide != 1 || EyeSkill == 0) return false;
-  SetDrawAlpha(SceneEyeAlpha);
-  return true;
-}
-
+void DrawSidePanel() {}
+void DrawOxygenMeter() {}
+void DrawTvFrame() {}
+void DrawHideIndicator() {}
+void DrawCountdownBox() {}
+void DrawKeyIcons() {}
+void DrawCounterBar() {}
+void DrawQuestPanel() {}
+void DrawAreaTitle() {}
+void DrawCustomCursor(double) {}
 void DrawSceneText(const std::string&, int, int) {}
 void DrawTalkBubble(const std::string&, int, int, float) {}

@@ -3,3 +3,4 @@
 
 void RunLevelScripts() {}
 void ApplyCupScripts() {}
+void RunBinScript(const std::string&) {}
