@@ -3,3 +3,6 @@
 
 void RunLevelScripts() {}
 void ApplyCupScripts() {}
+void RunNamedScript(const std::string&) {}
+int RunItemScript(int) { return 0; }
+void RunQuestScript(int, int) {}
