@@ -935,4 +935,3 @@ void RunFramePass();
 void RunGameFrame();
 // The use-key dash of the "game" frame (with the Ninja skill).
 void UseKeyDash();
-

@@ -69,6 +69,9 @@ void SetHeroAct(int act, float frame);
 
 // Area entry: makes the hero's area current and rebuilds its live objects.
 void EnterArea();
+// 1 while an area entry runs the world's "know" script; an entry made from
+// inside that script (a teleport, a level load) does not start it again.
+extern int KnowScriptActive;
 
 // Trigger zones.
 void UpdateZones();
@@ -83,6 +86,10 @@ void UpdateMovers();
 void StartExitRide();
 
 // Vehicle mode and water.
+// Boards (enter 1) or leaves (any other value) vehicle id at (x, y).
+void SetVehicleMode(int enter, int id, int x, int y);
+// The bubbles, rain and snow of the area just entered.
+void SpawnAmbientParticles();
 void UpdateVehicleControl();
 void MoveVehicle();
 void AnimateVehicle();
@@ -168,6 +175,8 @@ void UpdateSpringItem(IType& item, ItemWalk& walk);
 void ThrowBag();
 
 // Enemies.
+// Appends a live enemy of type tip at (x, y) with its hit points.
+void SpawnEnemy(int x, int y, int tip, int hp, int hide);
 void UpdateEnemies();
 
 // Creates a scripted character of picture kind at (x, y) with a name.
@@ -178,3 +187,6 @@ void UpdateParticles();
 
 // Scripted characters.
 void UpdateSubjects();
+
+// Enemies: |x1 - x2| + |y1 - y2|.
+int ManhattanDistance(int x1, int y1, int x2, int y2);

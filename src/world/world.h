@@ -282,3 +282,5 @@ void DrawLoadProgress(int step);
 void StartTransition(int pending, int kind);
 // Carries out the pending transition; once per "game" frame.
 void UpdateTransition();
+// The hero arrives by cab (the script command "wumo-run").
+void StartCabArrival();

@@ -1,5 +1,3 @@
 // Filled in as the worlds, levels and saves are built.
 #include "world/world.h"
 
-void StartTransition(int, int) {}
-void UpdateTransition() {}

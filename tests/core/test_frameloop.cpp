@@ -27,9 +27,10 @@ class FrameLoop : public ::testing::Test {
     ClearMouse();
     ResetStartupState();
   }
-  // A level in play: lives left, the game mode entered.
+  // A level in play: lives and health left, the game mode entered.
   void EnterPlay() {
     Life = 3;
+    HeroHp = 70;  // the frame's health count-down would start a death at 0
     SetScreenMode("game");
     events.clear();
   }
