@@ -15,8 +15,10 @@ void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
 void UpdateWater() {}
-void UpdateItems() {}
-void DiscoverHidden() {}
+int UpdateTicketGates() { return 0; }
+void UpdateGateItem(IType&, ItemWalk&) {}
+void PickUpBag() {}
+void UpdateSpringItem(IType&, ItemWalk&) {}
 void ThrowBag() {}
 void UpdateEnemies() {}
 void UpdateParticles() {}
