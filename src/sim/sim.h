@@ -6,6 +6,10 @@
 
 #include "core/core.h"
 
+// Collision: the point test of the menus.
+// 1 when (px, py) lies in the rectangle, both edges included (menus).
+int PointInRect(int px, int py, int x, int y, int w, int h);
+
 // Hero health.
 // The only way the hero's health changes (0..70; +70 refills). A guard g
 // sets the invulnerability counter to 5 * g frames.

@@ -28,3 +28,7 @@ void UpdateEnemies() {}
 void SpawnParticle(int, int, int, int, const std::string&) {}
 void UpdateParticles() {}
 void UpdateSubjects() {}
+// Until the collision code lands: the menus need the point test already.
+int PointInRect(int px, int py, int x, int y, int w, int h) {
+  return (px > x + w || px < x || py > y + h || py < y) ? 0 : 1;
+}
