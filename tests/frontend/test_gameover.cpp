@@ -10,8 +10,8 @@ namespace {
 using GameOverTest = FrontendTest;
 
 TEST_F(GameOverTest, InputIsIgnoredUntilTheFadeEndsThenTheLevelReloads) {
-  for (int held : {static_cast<int>(VK_SPACE), static_cast<int>(VK_RETURN),
-                   static_cast<int>(VK_ESCAPE), -1}) {
+  for (int held :
+       {static_cast<int>(VK_SPACE), static_cast<int>(VK_RETURN), static_cast<int>(VK_ESCAPE), -1}) {
     SCOPED_TRACE(held);
     Life = 0;
     Score = 4200;
