@@ -232,6 +232,11 @@ TEST(RealWindow, ShowsTheTitleAndAWindowManagersCloseEndsItCleanly) {
     home.Write(data + "save/save 1/save " + std::to_string(k),
                std::string(save.begin(), save.end()));
 
+  // Under the sanitizers: the system's D-Bus library, which SDL's real video
+  // driver starts, keeps a buffer to the end; that is not ours to report.
+  home.Write("lsan.supp", "leak:libdbus-1.so\n");
+  const std::string lsan = "suppressions=" + (home / "lsan.supp");
+
   Child game;
   game.pid = fork();
   if (game.pid == 0) {
@@ -242,6 +247,7 @@ TEST(RealWindow, ShowsTheTitleAndAWindowManagersCloseEndsItCleanly) {
     // The test process itself runs headless: its driver choice stays here.
     unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LSAN_OPTIONS", lsan.c_str(), 1);
     execl(ZALVORA_GAME_EXE, "zalvora", static_cast<char*>(nullptr));
     _exit(127);
   }
