@@ -35,11 +35,14 @@ struct CoinInstall {
   // Runs the game to the end of frame `frames`; the dump and the events stay
   // in the user folder.
   int Run(int frames) const {
+    // The first run asks for the player's name once the loading is done
+    // (frame 8): Enter takes the default name.
+    user.Write("input.txt", "9 key-tap 13\n");
     std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
-                      "' --user '" + (user / "run" + std::to_string(frames)) +
-                      "' --seed 7 --start --frames " + std::to_string(frames) + " --dump '" +
-                      (user / "dump.json") + "' --events '" + (user / "events.txt") +
-                      "' >/dev/null 2>&1";
+                      "' --input '" + (user / "input.txt") + "' --user '" +
+                      (user / "run" + std::to_string(frames)) + "' --seed 7 --start --frames " +
+                      std::to_string(frames) + " --dump '" + (user / "dump.json") + "' --events '" +
+                      (user / "events.txt") + "' >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
