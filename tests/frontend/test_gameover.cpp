@@ -43,7 +43,7 @@ TEST_F(GameOverTest, InputIsIgnoredUntilTheFadeEndsThenTheLevelReloads) {
 
 TEST_F(GameOverTest, ContinuingRestoresThreeLivesAndANewScore) {
   LoadLevel(7);
-  if (Level != 7) GTEST_SKIP() << "level loading has not landed in this build";
+  ASSERT_EQ(Level, 7);
   Life = 0;
   Score = 4200;
   Treasure = 12;

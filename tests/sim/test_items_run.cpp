@@ -95,8 +95,7 @@ TEST(ItemsRun, TheCoinFrameCountsScoresRemovesTheTemplateSparklesAndSounds) {
   ASSERT_EQ(in.Run(150), 0);
   std::string events = in.user.Read("events.txt");
   ASSERT_NE(EventFrame(events, "mode game"), -1) << events;
-  if (!HasEventStarting(events, "area "))
-    GTEST_SKIP() << "the area entry that builds the live items is not in this build";
+  ASSERT_TRUE(HasEventStarting(events, "area ")) << events;
   int coinFrame = EventFrame(events, "sfx coin");
   ASSERT_NE(coinFrame, -1) << events;
   EXPECT_FALSE(HasEventStarting(events, "sfx 1 up"));
