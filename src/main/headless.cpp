@@ -114,6 +114,12 @@ void ParseArgs(int argc, char** argv) {
       gOpt.events = value();
     } else if (a == "--bench") {
       gOpt.bench = true;
+    } else if (a == "--help" || a == "-h") {
+      std::printf(
+          "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
+          "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
+          "                        [--dump FILE.json] [--events FILE] [--bench]\n");
+      std::exit(0);
     } else {
       Usage(("unknown argument " + a).c_str());
     }
