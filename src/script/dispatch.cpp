@@ -138,14 +138,31 @@ double Divide(double a, double b) {
 
 std::span<const ScriptCommand> ScriptCommandTable() { return AllCommands(); }
 
-ScriptHandler FindScriptCommand(const std::string& word) {
-  static const std::unordered_map<std::string_view, ScriptHandler> byWord = [] {
+namespace {
+std::unordered_map<std::string_view, ScriptHandler>& CommandsByWord() {
+  static std::unordered_map<std::string_view, ScriptHandler> byWord = [] {
     std::unordered_map<std::string_view, ScriptHandler> m;
     for (const ScriptCommand& c : AllCommands()) m.emplace(c.word, c.handler);
     return m;
   }();
+  return byWord;
+}
+}  // namespace
+
+ScriptHandler FindScriptCommand(const std::string& word) {
+  const auto& byWord = CommandsByWord();
   auto it = byWord.find(std::string_view(word));
   return it == byWord.end() ? nullptr : it->second;
+}
+
+ScriptHandler ReplaceScriptCommandForTest(const std::string& word, ScriptHandler handler) {
+  auto& byWord = CommandsByWord();
+  auto it = byWord.find(std::string_view(word));
+  if (it == byWord.end() || !handler) return nullptr;
+  ScriptHandler old = it->second;
+  it->second = handler;
+  ClearScriptCaches();  // prepared lines hold the handler they were cut with
+  return old;
 }
 
 int ExecPreparedLine(const ScriptLine& line) {
@@ -177,8 +194,9 @@ int ExecScriptCommand(const std::string& w1, const std::string& w2, const std::s
 // this order, whatever the operator.
 double EvalAssignment(double current, const std::string& op, const std::string& value,
                       const std::string& op2, const std::string& value2) {
-  const double a = EvalToken(value);
-  const double b = EvalToken(value2);
+  // An empty word is 0 (most lines leave op2 and value2 empty).
+  const double a = value.empty() ? 0.0 : EvalToken(value);
+  const double b = value2.empty() ? 0.0 : EvalToken(value2);
   const size_t n = op.size() + op2.size();
   auto at = [&](size_t i) { return i < op.size() ? op[i] : op2[i - op.size()]; };
   if (n == 1) {

@@ -30,6 +30,9 @@ std::span<const ScriptCommand> SetterCommands();
 // The handler of a command word (exact and case-sensitive); null when the
 // word is no command.
 ScriptHandler FindScriptCommand(const std::string& word);
+// Puts another handler behind a command word and returns the one it had
+// (tests: a command that starts a nested runner). Unknown words: null.
+ScriptHandler ReplaceScriptCommandForTest(const std::string& word, ScriptHandler handler);
 
 // What word 1 makes of a line, worked out once when the line is cut.
 enum { LINE_NOTHING = 0, LINE_COMMAND = 1, LINE_LOCAL = 2, LINE_GLOBAL = 3 };
