@@ -735,6 +735,9 @@ extern std::vector<TImagePtr> BlobImages;     // blob pictures 1..BlobCount
 extern std::array<TSoundPtr, 45 + 1> Sounds;  // built-in effects in 1..44
 extern std::array<TSoundPtr, 20 + 1> Music;   // 0 menus, 1 game over, 2..20 the world's music
 
+// IdleClockStart := TimeMs; HeroIdle := 0 (the frame loop's clocks).
+void ResetIdleClock();
+
 // ---------------------------------------------------------------------------
 // Bulk resets (resets.cpp).
 // ---------------------------------------------------------------------------
@@ -932,4 +935,3 @@ void RunFramePass();
 void RunGameFrame();
 // The use-key dash of the "game" frame (with the Ninja skill).
 void UseKeyDash();
-

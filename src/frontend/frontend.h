@@ -8,6 +8,9 @@
 // Window close and focus; 1 while the window is active, 0 while inactive.
 // May not return (a confirmed close quits).
 int HandleAppEvents();
+// The modal yes/no question; 1 for yes, 0 for no. May not return (a
+// confirmed close quits).
+int AskYesNo(const std::string& prompt);
 // The pulsing game cursor, drawn last in a frame (mouse mode, custom cursor).
 void DrawGameCursor();
 

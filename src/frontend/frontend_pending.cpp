@@ -7,6 +7,9 @@ int HandleAppEvents() {
   if (CloseRequested()) QuitGame = 1;
   return 1;
 }
+// Until the dialog exists the answer is no, so nothing is ever done on a
+// question nobody saw.
+int AskYesNo(const std::string&) { return 0; }
 void DrawGameCursor() {}
 void PreTitleScreen() {}
 void TitleScreen() {}

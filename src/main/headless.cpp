@@ -173,9 +173,9 @@ bool LoadInputScript(const std::string& path) {
       }
     }
     static const std::map<std::string, size_t> kArgCount = {
-        {"key-down", 1}, {"key-up", 1},  {"key-tap", 1},   {"mouse-move", 2},
-        {"mouse-down", 1}, {"mouse-up", 1}, {"type", 0},  {"close", 0},
-        {"suspend", 0},  {"resume", 0},  {"answer", 0}};
+        {"key-down", 1},   {"key-up", 1},   {"key-tap", 1}, {"mouse-move", 2},
+        {"mouse-down", 1}, {"mouse-up", 1}, {"type", 0},    {"close", 0},
+        {"suspend", 0},    {"resume", 0},   {"answer", 0}};
     auto it = kArgCount.find(e.verb);
     if (it == kArgCount.end()) {
       std::fprintf(stderr, "%s:%d: unknown verb '%s'\n", path.c_str(), lineNo, e.verb.c_str());
@@ -261,8 +261,10 @@ void WriteOutputs() {
     std::string json = GameStateToJson();
     // Put "frames" first: the state object starts with "{".
     std::string out = "{\"frames\": " + std::to_string(FrameCount());
-    if (json.size() > 2) out += ", " + json.substr(1);
-    else out += "}";
+    if (json.size() > 2)
+      out += ", " + json.substr(1);
+    else
+      out += "}";
     out += "\n";
     if (!WriteFileAtomic(gOpt.dump, out.data(), out.size()))
       std::fprintf(stderr, "zalvora-headless: cannot write %s\n", gOpt.dump.c_str());
@@ -315,8 +317,7 @@ void OnFrame(int64_t frame) {
 
 void OnEvent(const std::string& event) {
   if (gEventsFile)
-    std::fprintf(gEventsFile, "%lld %s\n", static_cast<long long>(FrameCount() + 1),
-                 event.c_str());
+    std::fprintf(gEventsFile, "%lld %s\n", static_cast<long long>(FrameCount() + 1), event.c_str());
 }
 
 void OnTiming(const char* mark) {

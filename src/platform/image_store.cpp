@@ -216,8 +216,15 @@ static bool BuildTexture(const TImage& img, int kind, ImageTexture* t) {
   std::vector<uint8_t> atlas;
   int w = 0, h = 0;
   BuildAtlas(img, kind, columns, &atlas, &w, &h);
-  SDL_Texture* tex =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  // In the canvas's own format (ARGB8888: bytes B G R A on a little-endian
+  // machine): the software renderer then copies and blends without
+  // converting every pixel of every draw.
+  Uint32 format = SDL_PIXELFORMAT_RGBA32;
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    for (size_t i = 0; i + 3 < atlas.size(); i += 4) std::swap(atlas[i], atlas[i + 2]);
+    format = SDL_PIXELFORMAT_ARGB8888;
+  }
+  SDL_Texture* tex = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!tex) return false;
   if (SDL_UpdateTexture(tex, nullptr, atlas.data(), w * 4) != 0) {
     SDL_DestroyTexture(tex);

@@ -29,7 +29,8 @@
 // Elements are held by shared ownership: a record removed while it is being
 // visited stays alive until the visit returns.
 // ---------------------------------------------------------------------------
-template <typename T> class TList {
+template <typename T>
+class TList {
   struct Node {
     std::shared_ptr<T> value;  // null once removed (or for the sentinel)
     std::shared_ptr<Node> next;
@@ -43,14 +44,17 @@ template <typename T> class TList {
     }
   };
 
-public:
+ public:
   using Ptr = std::shared_ptr<T>;
 
   TList() : head_(std::make_shared<Node>()) {
     head_->next = head_;
     head_->prev = head_;
   }
-  ~TList() { Clear(); head_->next.reset(); }
+  ~TList() {
+    Clear();
+    head_->next.reset();
+  }
   TList(const TList&) = delete;
   TList& operator=(const TList&) = delete;
 
@@ -96,7 +100,7 @@ public:
   }
 
   class iterator {
-  public:
+   public:
     iterator(std::shared_ptr<Node> head, std::shared_ptr<Node> at) : head_(std::move(head)) {
       cur_ = Skip(std::move(at));
       if (cur_ != head_) {
@@ -119,7 +123,7 @@ public:
     bool operator!=(const iterator& o) const { return cur_ != o.cur_; }
     bool operator==(const iterator& o) const { return cur_ == o.cur_; }
 
-  private:
+   private:
     std::shared_ptr<Node> Skip(std::shared_ptr<Node> n) const {
       while (n && n != head_ && !n->value) n = n->next;
       return n ? n : head_;
@@ -131,7 +135,7 @@ public:
   iterator begin() const { return iterator(head_, head_->next); }
   iterator end() const { return iterator(head_, head_); }
 
-private:
+ private:
   void Unlink(std::shared_ptr<Node> n) {  // by value: the caller's slot may be relinked
     auto p = n->prev.lock();
     auto s = n->next;
@@ -153,8 +157,8 @@ private:
 int RegisterEmbeddedFile(const std::string& name, const void* data, size_t size);
 // Looks a registered name up exactly; returns false when it is not there.
 bool FindEmbeddedFile(const std::string& name, const uint8_t** data, size_t* size);
-int EmbeddedFileCount();         // distinct names
-int EmbeddedRegistrationCount(); // calls of RegisterEmbeddedFile, accepted or not
+int EmbeddedFileCount();          // distinct names
+int EmbeddedRegistrationCount();  // calls of RegisterEmbeddedFile, accepted or not
 // True when path starts with "incbin::" in any letter case; rest receives the name.
 bool IsIncbinPath(const std::string& path, std::string* rest = nullptr);
 
@@ -169,14 +173,14 @@ using TStreamPtr = std::shared_ptr<TStream>;
 // written. "incbin::" paths are returned unchanged.
 std::string ResolvePath(const std::string& path);
 
-TStreamPtr OpenFileRead(const std::string& path);   // disk or "incbin::"; null on failure
-TStreamPtr OpenFileWrite(const std::string& path);  // create or truncate; null on failure
-TStreamPtr OpenFileStream(const std::string& path); // read and write, created when missing;
-                                                    // "incbin::" opens read-only
+TStreamPtr OpenFileRead(const std::string& path);         // disk or "incbin::"; null on failure
+TStreamPtr OpenFileWrite(const std::string& path);        // create or truncate; null on failure
+TStreamPtr OpenFileStream(const std::string& path);       // read and write, created when missing;
+                                                          // "incbin::" opens read-only
 TStreamPtr OpenMemoryStream(std::vector<uint8_t> bytes);  // read-only
-void CloseFileStream(TStreamPtr& s);                // flushes and releases; s becomes null
+void CloseFileStream(TStreamPtr& s);                      // flushes and releases; s becomes null
 
-int ReadU8(const TStreamPtr& s);    // 0 at the end
+int ReadU8(const TStreamPtr& s);       // 0 at the end
 int32_t ReadI32(const TStreamPtr& s);  // little-endian; 0 when short
 int64_t ReadI64(const TStreamPtr& s);
 void WriteU8(const TStreamPtr& s, int v);
@@ -185,13 +189,13 @@ void WriteI64(const TStreamPtr& s, int64_t v);
 // Reads one line: LF, a 0 byte or the end ends it, CR is dropped. Returns the
 // empty string at the end of the stream and never fails.
 std::string ReadTextLine(const TStreamPtr& s);
-std::string ReadByteString(const TStreamPtr& s, int length);  // up to length bytes
+std::string ReadByteString(const TStreamPtr& s, int length);         // up to length bytes
 void WriteByteString(const TStreamPtr& s, const std::string& text);  // the bytes only
 bool StreamAtEnd(const TStreamPtr& s);
 int64_t StreamLength(const TStreamPtr& s);
 int64_t StreamPos(const TStreamPtr& s);
 bool StreamSeek(const TStreamPtr& s, int64_t pos);
-size_t StreamRead(const TStreamPtr& s, void* buf, size_t n);   // raw bytes; returns count read
+size_t StreamRead(const TStreamPtr& s, void* buf, size_t n);  // raw bytes; returns count read
 size_t StreamWrite(const TStreamPtr& s, const void* buf, size_t n);
 bool StreamFlush(const TStreamPtr& s);  // false when the data did not reach the file
 
@@ -252,7 +256,7 @@ double CeilReal(double v);
 double FloorReal(double v);
 double AbsReal(double v);
 int AbsInt(int v);
-double SgnReal(double v);   // -1, 0 or 1
+double SgnReal(double v);  // -1, 0 or 1
 int SgnInt(int v);
 double RealMod(double a, double b);  // sign of the dividend; b == 0 gives 0
 // Real to integer: truncation toward zero, saturating at the 32-bit limits,
@@ -267,14 +271,14 @@ void SetRandomSourceForTest(std::function<double()> source);
 // ---------------------------------------------------------------------------
 // Runtime and process
 // ---------------------------------------------------------------------------
-int32_t TimeMs();     // ms since start + 1,000,000 (virtual in the headless runner)
-void SleepMs(int ms); // does not advance the virtual clock
+int32_t TimeMs();      // ms since start + 1,000,000 (virtual in the headless runner)
+void SleepMs(int ms);  // does not advance the virtual clock
 void CollectGarbage();
 void PrintLine(const std::string& text);  // standard output, and reported as "print"
 [[noreturn]] void RaiseRuntimeError(const std::string& text);  // stderr, exit -1
 [[noreturn]] void ExitProgram(int code);
-std::string GetEnv(const std::string& name);  // "" when unset
-bool ShellOpen(const std::string& url);        // http(s) only, through xdg-open, no shell
+std::string GetEnv(const std::string& name);        // "" when unset
+bool ShellOpen(const std::string& url);             // http(s) only, through xdg-open, no shell
 void NoticeBox(const std::string& text, int flag);  // flag 1 warning, 0 information
 int AskConfirm(const std::string& text, int flag);  // OK 1, Cancel 0
 
@@ -282,7 +286,7 @@ int AskConfirm(const std::string& text, int flag);  // OK 1, Cancel 0
 // Display
 // ---------------------------------------------------------------------------
 enum { Direct3D7Renderer = 1, SoftwareRenderer = 2 };
-void PlatformInit();      // display, audio, input and file services; idempotent
+void PlatformInit();  // display, audio, input and file services; idempotent
 void PlatformShutdown();
 void SetWindowTitle(const std::string& title);
 std::string WindowTitle();
@@ -296,7 +300,7 @@ bool DisplayModeExists(int width, int height, int depth, int hertz);
 int DisplayWidth();
 int DisplayHeight();
 bool DisplayIsFullScreen();
-void SetWindowStyle();   // caption, close and minimise; not resizable
+void SetWindowStyle();     // caption, close and minimise; not resizable
 void FlipFrame(int sync);  // -1 paced to 60 Hz, 1 waits for the refresh, 0 at once
 void ClearScreen();
 // The canvas as 8-bit RGBA rows, top to bottom (tests and the runner).
@@ -352,31 +356,46 @@ struct TChannel;
 using TSoundPtr = std::shared_ptr<TSound>;
 using TChannelPtr = std::shared_ptr<TChannel>;
 TSoundPtr LoadSoundFile(const std::string& path, bool loop);  // Ogg Vorbis; null on failure
-TChannelPtr StartSound(const TSoundPtr& sound);  // a new channel every call
+TChannelPtr StartSound(const TSoundPtr& sound);               // a new channel every call
 void ChannelStop(const TChannelPtr& ch);
 void ChannelPause(const TChannelPtr& ch);
 void ChannelResume(const TChannelPtr& ch);
 void ChannelSetVolume(const TChannelPtr& ch, double volume);  // 0..1
-bool ChannelPlaying(const TChannelPtr& ch);  // started, not stopped, not finished
+bool ChannelPlaying(const TChannelPtr& ch);                   // started, not stopped, not finished
 bool ChannelPaused(const TChannelPtr& ch);
 double ChannelVolume(const TChannelPtr& ch);
-bool AudioDeviceOpen();  // false when running silent
+bool AudioDeviceOpen();                        // false when running silent
 int SoundSampleCount(const TSoundPtr& sound);  // decoded frames (tests)
 
 // ---------------------------------------------------------------------------
 // Input (Windows virtual-key codes; buttons 1 left, 2 right, 3 middle)
 // ---------------------------------------------------------------------------
 enum {
-  VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
-  VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-  VK_DELETE = 46, VK_LSHIFT = 160, VK_RSHIFT = 161, VK_LCONTROL = 162, VK_RCONTROL = 163,
-  VK_LMENU = 164, VK_RMENU = 165
+  VK_BACK = 8,
+  VK_TAB = 9,
+  VK_RETURN = 13,
+  VK_SHIFT = 16,
+  VK_CONTROL = 17,
+  VK_MENU = 18,
+  VK_ESCAPE = 27,
+  VK_SPACE = 32,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
+  VK_DELETE = 46,
+  VK_LSHIFT = 160,
+  VK_RSHIFT = 161,
+  VK_LCONTROL = 162,
+  VK_RCONTROL = 163,
+  VK_LMENU = 164,
+  VK_RMENU = 165
 };
-void PollEvents();  // drains the system's event queue (FlipFrame calls it too)
-int KeyPressCount(int vk);   // presses since the last query; the query resets it
+void PollEvents();          // drains the system's event queue (FlipFrame calls it too)
+int KeyPressCount(int vk);  // presses since the last query; the query resets it
 bool IsKeyDown(int vk);
-int NextTypedChar();         // 0 when none; Backspace 8, Enter 13; codes 32..255 otherwise
-int MousePosX();             // canvas pixels
+int NextTypedChar();  // 0 when none; Backspace 8, Enter 13; codes 32..255 otherwise
+int MousePosX();      // canvas pixels
 int MousePosY();
 int MousePressCount(int button);
 bool IsMouseDown(int button);
@@ -387,7 +406,7 @@ void ShowPointer();
 void HidePointer();
 bool PointerVisible();
 bool IsAppSuspended();
-bool CloseRequested();       // consumed when read
+bool CloseRequested();  // consumed when read
 
 // ---------------------------------------------------------------------------
 // Seams for the headless runner and the tests

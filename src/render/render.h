@@ -58,7 +58,82 @@ std::string GetStatLabel(int row);
 int GetKeyIconFrame(int code);
 
 // ---------------------------------------------------------------------------
-// Scene rendering
+// Scene rendering, camera and world layers (scene.cpp, camera.cpp)
 // ---------------------------------------------------------------------------
-// Draws one whole picture of the running level with its HUD.
+// Draws one whole picture of the running level with its HUD: the level
+// unscaled around the camera, the HUD scaled by ScreenScale. Each call also
+// moves things on: the camera, the background scroll, the train and lift
+// pieces, the hidden hero's blinking, the countdown box's fade and the key
+// icons' animation, also behind the pause menu and a talk bubble.
 void DrawScene();
+// The camera step of a picture: eases CameraX/Y 0.15 of the way to the hero,
+// sets ViewX/Y from the real display size, clamps them to the area (the
+// bottom and right edges win) and adds the earthquake shake after the clamp.
+void UpdateCamera();
+
+// The hidden hero's eyes: frames since they opened and the frame at which
+// they shut again (the scene's own state).
+extern int EyesBlinkTimer;
+extern int EyesBlinkPeriod;
+// The key icons' animation cell 0..7 and its step (+-0.25; 0.25 at start).
+extern float KeyIconBob;
+extern float KeyIconBobStep;
+
+// The pulse of hidden things this picture: 0.4..0.7 with the eye skill,
+// else 0. DrawScene works it out once at its start.
+extern double SceneEyeAlpha;
+// The visibility rule of walls and items by their hide value: 0 drawn
+// normally, 1 drawn at SceneEyeAlpha only with the eye skill, anything else
+// not drawn. Returns whether to draw; sets the alpha for a hidden one (the
+// caller sets alpha 1 again afterwards).
+bool ApplyHideRule(int hide);
+
+// The two HUD values the scene moves on every picture outside the TV view:
+// the countdown box fades in while a challenge countdown runs (ScreenFade 1)
+// and out otherwise; the key icons run through their cells while a key is
+// held.
+void AdvanceCountdownFade();
+void AdvanceKeyIconBob();
+
+// ---------------------------------------------------------------------------
+// Hero, carried bag, direction arrow and world-map overlay (hero_draw.cpp)
+// ---------------------------------------------------------------------------
+// The hero by his state (HeroHide), with the circling stars in every state.
+void DrawHero();
+// The carried bag mirrored against the hero: d the hero's direction scale,
+// (vx, vy) the view truncated, pass 0 before the hero and 1 after him.
+void DrawCarriedBag(int d, int vx, int vy, int pass);
+// The arrow to the nearest quest item (or level exit once the quest is
+// done), held at the screen edge when the target is off screen; p is the
+// cursor's pulse (about 1).
+void DrawFairyArrow(double p);
+// The world map's wavy title and the open signs (world-map mode).
+void DrawWorldMapSigns();
+
+// ---------------------------------------------------------------------------
+// Steps of the scene drawn by the item, particle, panel and HUD drawing.
+// Until those land they are placeholders in render_pending.cpp.
+// ---------------------------------------------------------------------------
+// Items by kind; bags lying on the ground; the particle passes before the
+// hero and after the water.
+void DrawItems();
+void DrawGroundBags();
+void DrawParticlesPass1();
+void DrawParticlesPass2();
+// The side panel and the oxygen meter, at the HUD scale, outside world-map
+// mode.
+void DrawSidePanel();
+void DrawOxygenMeter();
+// HUD parts at the HUD scale. In the TV view only the TV frame; otherwise
+// the hide indicator, the countdown box and the key icons (their values are
+// moved on by the scene), and outside world-map mode the counter bar with
+// the health bar and the quest panel. The area title in every case.
+void DrawTvFrame();
+void DrawHideIndicator();
+void DrawCountdownBox();
+void DrawKeyIcons();
+void DrawCounterBar();
+void DrawQuestPanel();
+void DrawAreaTitle();
+// The game's own pointer at scale (pulse, pulse), "game" mode only.
+void DrawCustomCursor(double pulse);

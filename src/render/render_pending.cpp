@@ -1,4 +1,17 @@
-// Filled in as the scene and HUD drawing are built.
+// Filled in as the item, particle, panel and HUD drawing are built.
 #include "render/render.h"
 
-void DrawScene() {}
+void DrawItems() {}
+void DrawGroundBags() {}
+void DrawParticlesPass1() {}
+void DrawParticlesPass2() {}
+void DrawSidePanel() {}
+void DrawOxygenMeter() {}
+void DrawTvFrame() {}
+void DrawHideIndicator() {}
+void DrawCountdownBox() {}
+void DrawKeyIcons() {}
+void DrawCounterBar() {}
+void DrawQuestPanel() {}
+void DrawAreaTitle() {}
+void DrawCustomCursor(double) {}

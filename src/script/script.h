@@ -103,12 +103,41 @@ void ClearScriptCaches();
 void ClearBlockLineCache();
 
 // ---------------------------------------------------------------------------
-// Conditions and value tokens (condition and token evaluation)
+// Conditions and script variables (condition.cpp, variables.cpp)
 // ---------------------------------------------------------------------------
-// The condition in words 2 to 5 of an "if" line: 0 when it holds, 1 when it
-// fails or names no known variable.
+// The test of an "if" line: words 2 to 5 (w2 names the variable). Returns 0
+// when the condition holds and 1 when it fails, the value SkipDepth takes.
+// A few tests act as they read: key and mouse press counts are consumed,
+// "hit-coll" consumes HitUse, "map-sign" sets MapSignId and "yes-no" asks
+// the player with the modal dialog.
 int EvalCondition(const std::string& w2, const std::string& w3, const std::string& w4,
                   const std::string& w5);
-// The value of a token (numbers, "l-" and "g-" variables, "r!", object
-// fields, the two-character shortcuts); an empty word gives 0.
+// 1 when value stands in the operator's relation to the operand, which is
+// evaluated (EvalToken, truncated) before the operator is looked at; 0
+// otherwise and for every unknown operator word.
+int CompareInt(int value, const std::string& op, const std::string& operand);
+// The same in text order over the bytes, the operand taken literally.
+int CompareStr(const std::string& text, const std::string& op, const std::string& operand);
+
+// ---------------------------------------------------------------------------
+// Value tokens (tokens.cpp)
+// ---------------------------------------------------------------------------
+// Tokens nest ("r!", "a>", "x*") at most this deep; a part nested deeper
+// reads 0, so a long token from script data cannot exhaust the stack.
+constexpr int kMaxTokenDepth = 64;
+// The value of one value word: a number, "l-" and "g-" variables, a random
+// number, a field of a named object or a two-character shortcut. Anything
+// else reads 0.
 double EvalToken(const std::string& token);
+
+// ---------------------------------------------------------------------------
+// Shared between the condition test and its table of variable names
+// ---------------------------------------------------------------------------
+// Whether the condition on one fixed variable name holds, given words 3 to 5
+// of the "if" line (each name reads them in its own layout).
+using ConditionTest = bool (*)(const std::string& w3, const std::string& w4, const std::string& w5);
+// The test of one of the 141 fixed names (exact, case-sensitive match); null
+// for every other word.
+ConditionTest FindConditionTest(const std::string& name);
+// Number of fixed names in the table.
+int ConditionNameCount();

@@ -1,8 +1,3 @@
 // Filled in as the worlds, levels and saves are built.
 #include "world/world.h"
 
-void LoadLevel(int) {}
-void ScanWorlds() {}
-void LoadWorld(int) {}
-void StartTransition(int, int) {}
-void UpdateTransition() {}

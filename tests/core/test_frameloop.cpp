@@ -27,9 +27,10 @@ class FrameLoop : public ::testing::Test {
     ClearMouse();
     ResetStartupState();
   }
-  // A level in play: lives left, the game mode entered.
+  // A level in play: lives and health left, the game mode entered.
   void EnterPlay() {
     Life = 3;
+    HeroHp = 70;  // the frame's health count-down would start a death at 0
     SetScreenMode("game");
     events.clear();
   }
@@ -160,7 +161,7 @@ TEST_F(FrameLoop, EachModeRunsItsEntryAction) {
       {"mroom", "mroom", 0, kUnchanged, true, 1, 255},
       {"preplayers", "preplayers", kUnchanged, 200, false, 1, kUnchanged},
       {"players", "players", 4, kUnchanged, false, 1, kUnchanged},
-      {"select", "game", kUnchanged, kUnchanged, false, 1, 255},
+      {"select", "game", kUnchanged, kUnchanged, false, 0, 255},  // the level load resets it
       {"gameover", "gameover", kUnchanged, 255, false, 1, kUnchanged},
       {"pretitle", "pretitle", kUnchanged, 255, false, 1, kUnchanged},
       {"title", "title", 1, kUnchanged, false, 1, kUnchanged},

@@ -195,11 +195,16 @@ TEST(LoadingBar, AdvancesByItsStepsPresentsEachAndStopsAtOneHundred) {
 // The whole start-up
 // ---------------------------------------------------------------------------
 
-// A minimal installation: an empty "lang" folder and nothing else.
+// A minimal installation: an empty "lang" folder, an empty "cup" folder and
+// one base world with nothing but its "data.pak".
 struct Install {
   TempFolder install;
   TempFolder user;
-  Install() { mkdir((install / "lang").c_str(), 0777); }
+  Install() {
+    mkdir((install / "lang").c_str(), 0777);
+    mkdir((install / "cup").c_str(), 0777);
+    install.Write("world/base/data.pak", "0\nTest World\n");
+  }
 };
 
 int RunRunner(const Install& in, const std::string& args) {

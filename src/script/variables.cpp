@@ -1,0 +1,441 @@
+// The 141 fixed variable names a condition can read, each with the layout
+// of its words: plain (if name op value), keyed (if name key op value),
+// shifted (if name any op value, word 3 unread) and bare (if name ...).
+// Reals are truncated toward zero before they are compared.
+#include <climits>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "frontend/frontend.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "sim/sim.h"
+#include "world/world.h"
+
+using Word = const std::string&;
+
+static int Whole(int v) { return v; }
+static int Whole(float v) { return Int(v); }
+
+// ---------------------------------------------------------------------------
+// Scalars
+// ---------------------------------------------------------------------------
+template <auto* V>
+static bool Plain(Word op, Word value, Word) {
+  return CompareInt(Whole(*V), op, value) == 1;
+}
+
+// Word 3 is skipped: "if great x > 3".
+template <auto* V>
+static bool Shifted(Word, Word op, Word value) {
+  return CompareInt(Whole(*V), op, value) == 1;
+}
+
+template <int (*Count)()>
+static bool PlainCount(Word op, Word value, Word) {
+  return CompareInt(Count(), op, value) == 1;
+}
+
+static int EnemyCount() { return EnemyList.Count(); }
+static int SubjectCount() { return SubjectList.Count(); }
+static int ItemTemplateCount() { return ItemTemplates.Count(); }
+static int WallTemplateCount() { return WallTemplates.Count(); }
+
+// Text comparisons: "<" and ">" follow text order, so "10" comes before "9".
+static bool QuestModeText(Word op, Word value, Word) {
+  return CompareStr(IntToText(QuestMode), op, value) == 1;
+}
+static bool KnowText(Word op, Word value, Word) {
+  return CompareStr(IntToText(Know), op, value) == 1;
+}
+static bool AreaTextText(Word op, Word value, Word) { return CompareStr(AreaText, op, value) == 1; }
+
+// ---------------------------------------------------------------------------
+// Indexed tables (keyed: word 3 is the index; outside the table reads 0)
+// ---------------------------------------------------------------------------
+template <auto* Table>
+static bool IndexByToken(Word index, Word op, Word value) {
+  return CompareInt(At(*Table, Int(EvalToken(index))), op, value) == 1;
+}
+
+// The cup number is read as it stands, never evaluated: "cup l-1" is cup 0.
+static bool CupWon(Word index, Word op, Word value) {
+  return CompareInt(At(Cup, TextToInt(index)), op, value) == 1;
+}
+
+// ---------------------------------------------------------------------------
+// Objects: the field of any matching object satisfies the condition; a count
+// compares the number of matches (0 when none).
+// ---------------------------------------------------------------------------
+template <class List, class Match, class Field>
+static bool AnyObject(const List& list, Match match, Field field, Word op, Word value) {
+  for (const auto& o : list)
+    if (match(*o) && CompareInt(Whole(field(*o)), op, value) == 1) return true;
+  return false;
+}
+
+template <class List, class Match>
+static bool CountIs(const List& list, Match match, Word op, Word value) {
+  int n = 0;
+  for (const auto& o : list)
+    if (match(*o)) ++n;
+  return CompareInt(n, op, value) == 1;
+}
+
+static bool StageOpen(Word key, Word op, Word value) {
+  const int stage = Int(EvalToken(key));
+  return AnyObject(
+      IsleSigns, [stage](const Sign& s) { return s.stage == stage; },
+      [](const Sign& s) { return s.open; }, op, value);
+}
+
+// Records whose kind field equals the key read as an integer.
+template <class T>
+static auto KindIs(Word key) {
+  const int tip = TextToInt(key);
+  return [tip](const T& o) { return o.tip == tip; };
+}
+// Records whose kind, written in decimal, equals the key as it stands.
+template <class T>
+static auto KindTextIs(Word key) {
+  return [&key](const T& o) { return IntToText(o.tip) == key; };
+}
+template <class T>
+static auto NameIs(Word key) {
+  return [&key](const T& o) { return o.name == key; };
+}
+template <class T>
+static auto AreaIs(Word key) {
+  const int area = TextToInt(key);
+  return [area](const T& o) { return o.Area == area; };
+}
+
+template <auto Field>
+static bool EnemyField(Word key, Word op, Word value) {
+  return AnyObject(
+      EnemyList, KindIs<EType>(key), [](const EType& e) { return e.*Field; }, op, value);
+}
+static bool EnemyKol(Word key, Word op, Word value) {
+  return CountIs(EnemyList, KindIs<EType>(key), op, value);
+}
+
+template <auto Field>
+static bool SubjectField(Word key, Word op, Word value) {
+  return AnyObject(
+      SubjectList, NameIs<SbType>(key), [](const SbType& s) { return s.*Field; }, op, value);
+}
+static bool SubjectKol(Word key, Word op, Word value) {
+  return CountIs(SubjectList, NameIs<SbType>(key), op, value);
+}
+static bool SubjectArea(Word key, Word op, Word value) {
+  return CountIs(
+      SubjectList, [&key](const SbType& s) { return IntToText(s.Area) == key; }, op, value);
+}
+
+static bool UseKolTip(Word key, Word op, Word value) {
+  return CountIs(ItemList, KindIs<IType>(key), op, value);
+}
+static bool UseKol(Word key, Word op, Word value) {
+  return CountIs(ItemList, NameIs<IType>(key), op, value);
+}
+static bool UseArea(Word key, Word op, Word value) {
+  return CountIs(ItemTemplates, AreaIs<RIType>(key), op, value);
+}
+template <auto Field>
+static bool NamedItemField(Word key, Word op, Word value) {
+  return AnyObject(
+      ItemList, NameIs<IType>(key), [](const IType& i) { return i.*Field; }, op, value);
+}
+static bool UseOnNum(Word key, Word op, Word value) {
+  return AnyObject(
+      ItemList, KindTextIs<IType>(key), [](const IType& i) { return i.on_num; }, op, value);
+}
+
+static bool WallKolTip(Word key, Word op, Word value) {
+  return CountIs(WallList, KindIs<WType>(key), op, value);
+}
+static bool WallKolName(Word key, Word op, Word value) {
+  return CountIs(WallList, NameIs<WType>(key), op, value);
+}
+static bool WallArea(Word key, Word op, Word value) {
+  return CountIs(WallTemplates, AreaIs<RWType>(key), op, value);
+}
+template <auto Field>
+static bool NamedWallField(Word key, Word op, Word value) {
+  return AnyObject(
+      WallList, NameIs<WType>(key), [](const WType& w) { return w.*Field; }, op, value);
+}
+static bool WallOnNum(Word key, Word op, Word value) {
+  return AnyObject(
+      WallList, KindIs<WType>(key), [](const WType& w) { return w.on_num; }, op, value);
+}
+static bool BackOnNum(Word key, Word op, Word value) {
+  return AnyObject(
+      BackList, KindIs<BType>(key), [](const BType& b) { return b.on_num; }, op, value);
+}
+static bool PartKol(Word key, Word op, Word value) {
+  return CountIs(ParticleList, KindIs<PType>(key), op, value);
+}
+
+// ---------------------------------------------------------------------------
+// Input and the special tests (bare layout, extra words as each says)
+// ---------------------------------------------------------------------------
+// Reading a press count consumes it: a second test in the frame sees no press.
+static bool MouseHit(Word button, Word, Word) { return MousePressCount(TextToInt(button)) != 0; }
+static bool MouseDown(Word button, Word, Word) { return IsMouseDown(TextToInt(button)); }
+static bool KeyEnter(Word, Word, Word) { return KeyPressCount(VK_RETURN) != 0; }
+static bool KeyEscape(Word, Word, Word) { return KeyPressCount(VK_ESCAPE) != 0; }
+
+template <int* Key>
+static bool KeyHit(Word, Word, Word) {
+  return KeyPressCount(*Key) != 0;
+}
+template <int* Key>
+static bool KeyDown(Word, Word, Word) {
+  return IsKeyDown(*Key);
+}
+
+static bool HitUseSet(Word, Word, Word) { return HitUse != 0; }
+
+static bool HeroMoving(Word, Word, Word) { return AbsReal(HeroSx) > 0.1 || AbsReal(HeroSy) > 0.1; }
+static bool HeroStopped(Word, Word, Word) { return Int(HeroSx) == 0 && Int(HeroSy) == 0; }
+
+static bool TouchesHero(const TImagePtr& image, float x, float y) {
+  return BoxesOverlap(HeroBoxImage, Int(HeroX), Int(HeroY), image, Int(x), Int(y), 8) != 0;
+}
+static bool TouchesHero(const TImagePtr& image, int x, int y) {
+  return BoxesOverlap(HeroBoxImage, Int(HeroX), Int(HeroY), image, x, y, 8) != 0;
+}
+
+// Whether the hero's box touches an object of a kind word and a key.
+static bool HeroTouchesObject(Word kind, Word key) {
+  if (kind == "enem") {
+    const int tip = TextToInt(key);
+    for (const auto& e : EnemyList)
+      if (e->tip == tip && TouchesHero(At(EnemyImages, e->tip), e->x, e->y)) return true;
+  } else if (kind == "subj") {
+    for (const auto& s : SubjectList)
+      if (s->name == key && s->Hide == 0 && s->Area == CurrentArea &&
+          TouchesHero(s->image, s->x, s->y))
+        return true;
+  } else if (kind == "wall") {
+    for (const auto& w : WallList)
+      if (w->name == key && w->hide == 0 && TouchesHero(At(ImageLib, 1, w->tip), w->x, w->y))
+        return true;
+  } else if (kind == "trig") {
+    const int tip = TextToInt(key);
+    for (const auto& z : ZoneList)
+      if (z->Area == CurrentArea && z->tip == tip && TouchesHero(RectImage, z->x, z->y))
+        return true;
+  } else if (kind == "part") {
+    const int tip = TextToInt(key);
+    for (const auto& p : ParticleList)
+      if (p->tip == tip && TouchesHero(RectImage, p->x, p->y)) return true;
+  } else if (kind == "use") {
+    for (const auto& i : ItemList)
+      if (i->name == key && TouchesHero(RectImage, i->x, i->y)) return true;
+  } else if (kind == "bag") {
+    const int id = TextToInt(key);
+    for (const auto& i : ItemList)
+      if (i->tip == 50 && i->id == id && TouchesHero(RectImage, i->x, i->y)) return true;
+  }
+  return false;
+}
+
+// One use press opens at most one such condition.
+static bool HitColl(Word kind, Word key, Word) {
+  if (HitUse == 0 || !HeroTouchesObject(kind, key)) return false;
+  HitUse = 0;
+  return true;
+}
+
+static bool MapSign(Word, Word, Word) {
+  for (const auto& i : ItemList) {
+    if (i->tip == 54 && i->hide == 0 && TouchesHero(At(ImageLib, 3, 54), i->x, i->y)) {
+      MapSignId = i->id;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Line n of the current world's text set s, asked in the modal dialog.
+static bool YesNo(Word line, Word set, Word) {
+  const int n = TextToInt(line);
+  const int index = n == INT_MIN ? INT_MAX : -n;
+  return AskYesNo(GetText(index, set)) == 1;
+}
+
+// ---------------------------------------------------------------------------
+// The table
+// ---------------------------------------------------------------------------
+struct ConditionRow {
+  const char* name;
+  ConditionTest test;
+};
+
+static const ConditionRow kConditionRows[] = {
+    // Input and special tests.
+    {"mouse-hit", MouseHit},
+    {"mouse-down", MouseDown},
+    {"key-enter", KeyEnter},
+    {"key-escape", KeyEscape},
+    {"key-jump", KeyHit<&KeyJump>},
+    {"key-use", KeyHit<&KeyUse>},
+    {"key-left", KeyHit<&KeyLeft>},
+    {"key-right", KeyHit<&KeyRight>},
+    {"down-jump", KeyDown<&KeyJump>},
+    {"down-use", KeyDown<&KeyUse>},
+    {"down-left", KeyDown<&KeyLeft>},
+    {"down-right", KeyDown<&KeyRight>},
+    {"hit-use", HitUseSet},
+    {"hit-coll", HitColl},
+    {"hero-no-stop", HeroMoving},
+    {"hero-stop", HeroStopped},
+    {"map-sign", MapSign},
+    {"yes-no", YesNo},
+    // Scalars.
+    {"dist", Plain<&Dist>},
+    {"fairy", Plain<&Fairy>},
+    {"jump-form", Plain<&JumpForm>},
+    {"auto-left", Plain<&AutoLeft>},
+    {"auto-right", Plain<&AutoRight>},
+    {"auto-up", Plain<&AutoUp>},
+    {"auto-down", Plain<&AutoDown>},
+    {"auto-hit", Plain<&AutoHit>},
+    {"hero-hide", Plain<&HeroHide>},
+    {"hero-x", Plain<&HeroX>},
+    {"hero-y", Plain<&HeroY>},
+    {"hero-sx", Plain<&HeroSx>},
+    {"hero-sy", Plain<&HeroSy>},
+    {"hero-nsx", Plain<&HeroNsx>},
+    {"hero-hp", Plain<&HeroHp>},
+    {"get-bag", Plain<&GetBag>},
+    {"hero-ice", Plain<&HeroIce>},
+    {"hero-star", Plain<&HeroStar>},
+    {"hero-chi", Plain<&HeroChi>},
+    {"hero-zahvat", Plain<&HeroZahvat>},
+    {"hero-frame", Plain<&HeroFrame>},
+    {"hero-dir", Plain<&HeroDir>},
+    {"hero-act", Plain<&HeroAct>},
+    {"hero-jump", Plain<&HeroJump>},
+    {"hero-d-jump", Plain<&HeroDJump>},
+    {"hero-coll", Plain<&HeroColl>},
+    {"hero-door", Plain<&HeroDoor>},
+    {"ticket", Plain<&Ticket>},
+    {"gold", Plain<&Gold>},
+    {"life", Plain<&Life>},
+    {"score", Plain<&Score>},
+    {"rating", Plain<&Rating>},
+    {"area", Plain<&CurrentArea>},
+    {"last-way", Plain<&LastWay>},
+    {"last-level", Plain<&LastLevel>},
+    {"level", Plain<&Level>},
+    {"vehicle", Plain<&Vehicle>},
+    {"v-drawhero", Plain<&VDrawHero>},
+    {"v-hero-x", Plain<&VHeroX>},
+    {"v-hero-y", Plain<&VHeroY>},
+    {"snow", Plain<&Snow>},
+    {"rain", Plain<&Rain>},
+    {"kung-fu", Plain<&KungFu>},
+    {"shield", Plain<&Shield>},
+    {"eye-skill", Plain<&EyeSkill>},
+    {"chi-skill", Plain<&ChiSkill>},
+    {"abbyss", Plain<&Abbyss>},
+    {"d-jump", Plain<&DJump>},
+    {"max-oxid", Plain<&MaxOxid>},
+    {"oxid", Plain<&Oxid>},
+    {"water", Plain<&Water>},
+    {"water-level", Plain<&WaterLevel>},
+    {"wave-power", Plain<&WavePower>},
+    {"tv-mode", Plain<&TvMode>},
+    {"game-min", Plain<&GameMin>},
+    {"game-hour", Plain<&GameHour>},
+    {"quake", Plain<&Quake>},
+    {"train", Plain<&Train>},
+    {"lift", Plain<&Lift>},
+    {"back-sx", Plain<&BackSx>},
+    {"back-sy", Plain<&BackSy>},
+    {"enem-all", PlainCount<EnemyCount>},
+    {"back-kol", PlainCount<EnemyCount>},  // the live enemies, as "enem-all"
+    {"subj-all", PlainCount<SubjectCount>},
+    {"use-all", PlainCount<ItemTemplateCount>},
+    {"wall-all", PlainCount<WallTemplateCount>},
+    // Shifted.
+    {"great", Shifted<&Great>},
+    {"back-mode", Shifted<&BackMode>},
+    {"road-speed", Shifted<&RoadSpeed>},
+    // Text.
+    {"quest-mode", QuestModeText},
+    {"know", KnowText},
+    {"area-text", AreaTextText},
+    // Indexed.
+    {"hero-keys", IndexByToken<&HeroKeys>},
+    {"cup", CupWon},
+    {"boss-place", IndexByToken<&BossPlace>},
+    {"scene", IndexByToken<&Scene>},
+    {"move-on", IndexByToken<&MoveOn>},
+    {"isle", StageOpen},
+    // Enemies by type.
+    {"enem-hp", EnemyField<&EType::hp>},
+    {"enem-frame", EnemyField<&EType::frame>},
+    {"enem-on-num", EnemyField<&EType::on_num>},
+    {"enem-x", EnemyField<&EType::x>},
+    {"enem-y", EnemyField<&EType::y>},
+    {"enem-kol", EnemyKol},
+    // Scripted characters by name, every area, hidden ones included.
+    {"subj-scale-x", SubjectField<&SbType::SCALE_X>},
+    {"subj-scale-y", SubjectField<&SbType::SCALE_Y>},
+    {"subj-ignore", SubjectField<&SbType::AREAIGNORE>},
+    {"subj-hide", SubjectField<&SbType::Hide>},
+    {"subj-follow", SubjectField<&SbType::Follow>},
+    {"subj-ai", SubjectField<&SbType::AI>},
+    {"subj-hp", SubjectField<&SbType::HP>},
+    {"subj-shot", SubjectField<&SbType::Shot>},
+    {"subj-tohero", SubjectField<&SbType::ToHero>},
+    {"subj-frame", SubjectField<&SbType::fr>},
+    {"subj-coll", SubjectField<&SbType::Coll>},
+    {"subj-animsp", SubjectField<&SbType::AnimSp>},
+    {"subj-animtip", SubjectField<&SbType::AnimTip>},
+    {"subj-dir", SubjectField<&SbType::Dir>},
+    {"subj-mass", SubjectField<&SbType::Mass>},
+    {"subj-maxs", SubjectField<&SbType::Maxs>},
+    {"subj-on-num", SubjectField<&SbType::on_num>},
+    {"subj-ang", SubjectField<&SbType::ANGLE>},
+    {"subj-x", SubjectField<&SbType::x>},
+    {"subj-y", SubjectField<&SbType::y>},
+    {"subj-backdraw", SubjectField<&SbType::Backdraw>},
+    {"subj-kol", SubjectKol},
+    {"subj-area", SubjectArea},
+    // Items and walls.
+    {"use-kol-tip", UseKolTip},
+    {"use-kol", UseKol},
+    {"use-area", UseArea},
+    {"use-hide", NamedItemField<&IType::hide>},
+    {"use-id", NamedItemField<&IType::id>},
+    {"use-on-num", UseOnNum},
+    {"wall-kol-tip", WallKolTip},
+    {"wall-kol-name", WallKolName},
+    {"wall-area", WallArea},
+    {"wall-hide", NamedWallField<&WType::hide>},
+    {"wall-id", NamedWallField<&WType::pro>},  // walls have no id: their property
+    {"wall-on-num", WallOnNum},
+    {"wall-x", NamedWallField<&WType::x>},
+    {"wall-y", NamedWallField<&WType::y>},
+    {"back-on-num", BackOnNum},
+    {"part-kol", PartKol},
+};
+
+int ConditionNameCount() { return static_cast<int>(std::size(kConditionRows)); }
+
+ConditionTest FindConditionTest(const std::string& name) {
+  static const std::unordered_map<std::string_view, ConditionTest> byName = [] {
+    std::unordered_map<std::string_view, ConditionTest> m;
+    for (const ConditionRow& row : kConditionRows) m.emplace(row.name, row.test);
+    return m;
+  }();
+  auto it = byName.find(name);
+  return it == byName.end() ? nullptr : it->second;
+}

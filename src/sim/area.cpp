@@ -1,0 +1,317 @@
+// Area entry: the hero's area becomes the live one. The environment of the
+// area left behind is reset, the area's zones set up the new one, and its
+// walls, background pieces, items and enemies are built again from the
+// level's templates, so whatever was not consumed for good comes back.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "script/script.h"
+#include "sim/sim.h"
+#include "world/world.h"
+
+int KnowScriptActive = 0;
+
+// The "know" script runs before the new area is worked out, so it still sees
+// the objects of the area being left. A teleport or a level load from inside
+// it enters an area again; that entry must not start the script once more.
+static void RunKnowScript() {
+  if (ScreenMode != "game" || KnowScriptActive != 0) return;
+  KnowScriptActive = 1;
+  RunBinScript("know");
+  KnowScriptActive = 0;
+}
+
+// The same rule as AreaAt, on the hero's real position.
+static int AreaOfHero() {
+  if (HeroX > -50.0f) return 1;
+  return Int(AbsReal(static_cast<double>(HeroX) - 1073.0) / 1124.0 + 1.0);
+}
+
+static int Saturated(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// The first area record of the number gives the bounds; without one they
+// stay as they were.
+static void SetAreaBounds() {
+  for (const auto& a : AreaList) {
+    if (a->n != CurrentArea) continue;
+    LevelTop = a->y;
+    LevelBottom = 1000;
+    LevelLeft = a->x;
+    LevelRight = Saturated(int64_t{a->x} + a->size);
+    return;
+  }
+}
+
+static void StartCountdown(int seconds) {
+  CountdownTick = TimeMs();
+  CountdownMinutes = seconds / 60;
+  CountdownSeconds = seconds - 60 * CountdownMinutes;
+}
+
+// What a zone of the area does when the area is entered.
+static void ApplyEntryZone(ZType& z) {
+  z.trig = 1;
+  const int id = z.id;
+  switch (z.tip) {
+    case 12:
+    case 19:
+      StartCountdown(id);
+      break;
+    case 13:
+      PlayMusic(id);
+      break;
+    case 14:
+      BackMode = id;
+      break;
+    case 16:
+      QuestMode = id;
+      break;
+    case 18:
+      z.time = RandomInt(1, 500);
+      break;
+    case 22:
+      RoadDirection = static_cast<float>(id);
+      break;
+    case 23:
+      FallFailsChallenge = 1;
+      break;
+    case 25:
+      RoadDistance = static_cast<float>(id);
+      break;
+    case 26:
+    case 27:
+      GoalsFor = 0;  // a ball match is on
+      break;
+    case 31:
+      z.on = 0;  // the mover path point is idle
+      break;
+    case 32:
+      KeepTemplates = 1;
+      break;
+    case 37:
+      WorldMapMode = 1;
+      break;
+    case 39:
+      BackSx = static_cast<float>(id * 0.1);
+      break;
+    case 40:
+      BackSy = static_cast<float>(id * 0.1);
+      break;
+    case 41:
+      Water = z.y;
+      WaterLevel = z.y;
+      WavePower = static_cast<float>(id * 0.1);
+      break;
+    case 42:
+      Rain = id;
+      break;
+    case 43:
+      Snow = id;
+      break;
+    default:
+      break;
+  }
+}
+
+static void ApplyEntryZones() {
+  for (const auto& z : ZoneList)
+    if (z->Area == CurrentArea) ApplyEntryZone(*z);
+}
+
+static void DropLiveObjects() {
+  BackList.Clear();
+  WallList.Clear();
+  ItemList.Clear();
+  EnemyList.Clear();
+  ParticleList.Clear();  // floating texts and the cab too
+}
+
+static void BuildEnemies() {
+  for (const auto& t : EnemyTemplates)
+    if (t->Area == CurrentArea)
+      SpawnEnemy(Int(t->x), Int(t->y), t->tip, At(EnemyHp, t->tip), t->hide);
+}
+
+static void BuildBackPieces() {
+  for (const auto& t : BackTemplates) {
+    if (t->Area != CurrentArea) continue;
+    auto b = std::make_shared<BType>();
+    b->tip = t->tip;
+    b->x = static_cast<float>(t->x);
+    b->y = static_cast<float>(t->y);
+    BackList.Append(b);
+  }
+}
+
+static void BuildWalls() {
+  for (const auto& t : WallTemplates) {
+    if (t->Area != CurrentArea) continue;
+    auto w = std::make_shared<WType>();
+    w->tip = t->tip;
+    w->x = static_cast<float>(t->x);
+    w->y = static_cast<float>(t->y);
+    w->pro = t->pro;
+    w->hide = t->hide;
+    w->name = t->name;
+    WallList.Append(w);
+  }
+}
+
+// A random animation phase from 0 up to (not including) last.
+static float Phase(double last) { return static_cast<float>(RandomReal(0, last)); }
+
+// The per-kind set-up of an item just built from template t; count is the
+// number of items built so far in this entry. Returns false when the item
+// does not stay in the live list (vehicles and what becomes a particle).
+static bool SetUpItem(IType& it, const RIType& t, int count) {
+  const int kind = it.tip;
+  if (kind >= 2 && kind <= 6) {
+    it.kind = "door";
+  } else if (kind >= 13 && kind <= 16) {
+    it.kind = "hole";
+  } else if (kind >= 26 && kind <= 36) {
+    it.anim = 1;
+    it.a = Phase(At(ItemFrames, kind) - 1.0);
+  }
+  switch (kind) {
+    case 8:  // prize box; an empty one is shown open
+      it.trig2 = t.trig2;
+      if (it.trig2 == 0) {
+        it.a = 9.0f;
+        it.trig = 1;
+      }
+      break;
+    case 9:  // exit gate
+      ExitPointX = it.idx;
+      ExitPointY = it.idy;
+      if (TvMode != 0) it.trig = 1;
+      if (it.x > (static_cast<double>(LevelLeft) + LevelRight) * 0.5) it.a = 1.0f;
+      break;
+    case 17:  // spring box
+      it.trig2 = t.trig2;
+      it.anim = 1;
+      break;
+    case 19:  // jump pad
+      it.a = Phase(14);
+      break;
+    case 24:  // bumper
+      it.trig2 = t.trig2;
+      break;
+    case 25:  // ball dispenser
+      it.id = count;
+      break;
+    case 37:  // gold
+      it.anim = 1;
+      it.a = Phase(11);
+      break;
+    case 38:  // lock
+      it.anim = 1;
+      it.a = Phase(5);
+      break;
+    case 39:  // key
+      it.anim = 1;
+      it.a = Phase(7);
+      break;
+    case 40:  // parked vehicle: boarded at once when the hero stands on it
+      if (BoxesOverlap(RectImage, Int(HeroX), Int(HeroY), RectImage, it.idx, it.idy, 8))
+        SetVehicleMode(1, it.id, it.idx, it.idy);
+      else
+        SpawnParticle(8, it.idx, it.idy, it.id, "");
+      return false;
+    case 41:
+      SpawnParticle(10, it.idx, it.idy, it.id, "");
+      return false;
+    case 43:  // shop
+      it.trig2 = t.trig2;
+      it.anim = 1;
+      it.a = Phase(5);
+      break;
+    case 44:  // TV teleport
+      it.anim = 0;
+      break;
+    case 54:  // map sign
+      if (IsStageVisited(it.id) != 0) it.hide = 0;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+static void BuildItems() {
+  int count = 0;
+  for (const auto& t : ItemTemplates) {
+    if (t->Area != CurrentArea) continue;
+    auto it = std::make_shared<IType>();
+    it->tip = t->tip;
+    it->x = static_cast<float>(t->x);
+    it->y = static_cast<float>(t->y);
+    it->idx = t->x;
+    it->idy = t->y;
+    it->idtip = t->tip;
+    it->id = t->id;
+    it->hide = t->hide;
+    it->name = t->name;
+    ++count;
+    // Appended first: a vehicle or particle kind is taken out again.
+    ItemList.Append(it);
+    if (!SetUpItem(*it, *t, count)) ItemList.Remove(it);
+  }
+}
+
+static void WakeWaitingSubjects() {
+  for (const auto& s : SubjectList)
+    if (s->Hide == -1) s->Hide = 0;
+}
+
+// Objects whose position a mover zone (kind 33, of any area) touches join
+// its group; a later zone overrides an earlier one.
+static void AssignMoverGroups() {
+  for (const auto& z : ZoneList) {
+    if (z->tip != 33) continue;
+    auto touches = [&z](float x, float y) {
+      return BoxesOverlap(SensorImage, z->x, z->y, RectImage, Int(x), Int(y), 0) != 0;
+    };
+    for (const auto& o : WallList)
+      if (touches(o->x, o->y)) o->on_num = z->id;
+    for (const auto& o : BackList)
+      if (touches(o->x, o->y)) o->on_num = z->id;
+    for (const auto& o : ItemList)
+      if (touches(o->x, o->y)) o->on_num = z->id;
+    for (const auto& o : EnemyList)
+      if (touches(o->x, o->y)) o->on_num = z->id;
+    for (const auto& o : SubjectList)
+      if (touches(o->x, o->y)) o->on_num = z->id;
+  }
+}
+
+void EnterArea() {
+  ResetAreaEnvironment();
+  if (HeroDoor == 0) SetHeroAct(12, 1);
+  RunKnowScript();
+  // Also ends a pending level transition: the area entry that a new level's
+  // load makes finishes a death, an exit or a cab ride.
+  ResetAreaExitState();
+  CurrentArea = AreaOfHero();
+  SetDrawColor(TvMode != 0 ? 155 : 255, TvMode != 0 ? 200 : 255, 255);
+  SetAreaBounds();
+  ApplyEntryZones();
+  HeroSx = 0.0f;
+  HeroSy = 0.0f;
+  AreaEnterDelay = 15;
+  DropLiveObjects();
+  BuildEnemies();
+  BuildBackPieces();
+  BuildWalls();
+  BuildItems();
+  WakeWaitingSubjects();
+  AssignMoverGroups();
+  SpawnAmbientParticles();
+  if (LastWay != 0 && HeroHide == 0) SpawnParticle(0, Int(HeroX), Int(HeroY), 45, "");
+  if (!(HeroY >= Water)) Oxid = 0;
+  HitUse = 0;
+  ReportEvent("area " + IntToText(CurrentArea));
+}

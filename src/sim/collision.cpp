@@ -1,0 +1,121 @@
+// Collision and walls: the one box test every contact of the game uses, the
+// wall test with the world's wall kinds, and the walls that fall.
+#include <climits>
+#include <cstdint>
+
+#include "sim/sim.h"
+
+// Box edges and sums are kept in 64 bits: positions can come from scripts
+// anywhere in the 32-bit range, and an edge plus a size must not wrap.
+int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
+                 int margin) {
+  // A picture that is missing (a wall tile the world lacks, an enemy type
+  // without art) neither collides nor draws.
+  if (!imageA || !imageB) return 0;
+  const int64_t wa = static_cast<int64_t>(ImageCellWidth(imageA)) - margin;
+  const int64_t wb = static_cast<int64_t>(ImageCellWidth(imageB)) - margin;
+  const int64_t la = Int(xa - static_cast<double>(wa) * 0.5);
+  const int64_t lb = Int(xb - static_cast<double>(wb) * 0.5);
+  if (la > lb + wb || la + wa < lb) return 0;
+  const int64_t ha = static_cast<int64_t>(ImageCellHeight(imageA)) - margin;
+  const int64_t hb = static_cast<int64_t>(ImageCellHeight(imageB)) - margin;
+  const int64_t ta = Int(ya - static_cast<double>(ha) * 0.5);
+  const int64_t tb = Int(yb - static_cast<double>(hb) * 0.5);
+  if (ta > tb + hb || ta + ha < tb) return 0;
+  return 1;
+}
+
+int PointInRect(int px, int py, int x, int y, int w, int h) {
+  const int64_t right = static_cast<int64_t>(x) + w;
+  const int64_t bottom = static_cast<int64_t>(y) + h;
+  if (px > right || px < x || py > bottom || py < y) return 0;
+  return 1;
+}
+
+static int AddScore(int score, int add) {
+  const int64_t s = static_cast<int64_t>(score) + add;
+  return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : static_cast<int>(s));
+}
+
+static const TImagePtr& WallPicture(const WType& w) { return At(ImageLib, 1, w.tip); }
+
+// A chi-breakable wall shatters under the hero: debris, a flash between him
+// and the wall, and he is thrown back away from it.
+static void BreakWall(const TList<WType>::Ptr& w) {
+  if (ChiSkill != 0) HeroChi = 60;
+  for (int i = 0; i < 10; ++i) {
+    const int px = Int(w->x + RandomReal(-44, 44));
+    const int py = Int(w->y + RandomReal(-44, 44));
+    SpawnParticle(4, px, py, 0, "");
+  }
+  JumpForm = 1;
+  HeroJump = 1;
+  PlaySfx("crush", 0);
+  SpawnParticle(52, Int((HeroX + static_cast<double>(w->x)) * 0.5),
+                Int((HeroY + static_cast<double>(w->y)) * 0.5), 0, "");
+  if (TvMode == 0) Score = AddScore(Score, 100);
+  HeroSx = 0;
+  HeroNsx = static_cast<float>(RandomKnockback(Int(HeroX), Int(w->x), 0));
+  HeroSy = static_cast<float>(RandomKnockback(Int(HeroY), Int(w->y), 0));
+  WallList.Remove(w);
+}
+
+// What every hit does, whichever kind of wall it was.
+static int WallHit(WType& w, int kind) {
+  if (w.pro == 2 && w.fall < 0.05f) w.fall = 0.1f;
+  LastWallX = Int(w.x);
+  LastWallY = Int(w.y);
+  return (w.pro == 2 || kind == WALL_PLATFORM) ? 2 : 1;
+}
+
+int CollideWalls(const TImagePtr& image, int x, int y, int vy, int margin, int canBreak) {
+  for (const auto& w : WallList) {
+    if (w->hide == 2 || w->pro == 1) continue;
+    const int wx = Int(w->x);
+    const int wy = Int(w->y);
+    const TImagePtr& picture = WallPicture(*w);
+    int kind = At(WallKinds, w->tip);
+    if (kind != WALL_BREAKABLE && kind != WALL_PLATFORM) kind = WALL_SOLID;
+
+    if (kind == WALL_BREAKABLE) {
+      if (canBreak != 0 && (HeroChi > 0 || ChiSkill == 1)) {
+        if (!BoxesOverlap(image, x, y, picture, wx, wy, margin)) continue;
+        BreakWall(w);
+        return WallHit(*w, kind);  // the frame of the break still counts as a hit
+      }
+      kind = WALL_SOLID;  // without chi it blocks like any other wall
+    }
+    if (kind == WALL_PLATFORM) {
+      // Only from above: falling, and the point less than 10 px below its centre.
+      if (vy > 0 && static_cast<int64_t>(y) - wy < 10 &&
+          BoxesOverlap(image, x, y, picture, wx, wy, margin))
+        return WallHit(*w, kind);
+      continue;
+    }
+    if (BoxesOverlap(image, x, y, picture, wx, wy, margin)) return WallHit(*w, kind);
+  }
+  return 0;
+}
+
+void UpdateFallingWalls() {
+  for (const auto& w : WallList) {
+    if (!(w->fall > 0.05f)) continue;
+    if (w->pro != 1 && w->fall > 1.75f) w->pro = 1;  // too fast to stand on
+    w->y += w->fall;
+    if (w->fall < 15) w->fall *= 1.04f;
+    if (HeroHide != 1 && w->fall >= 1 && w->y < HeroY && HeroInvulnerable <= 0 &&
+        BoxesOverlap(HeroBoxImage, Int(HeroX), Int(HeroY), WallPicture(*w), Int(w->x), Int(w->y),
+                     8)) {
+      HeroJump = 1;
+      HeroZahvat = 0;
+      HeroSy = 0;
+      HeroStar = 60;
+      PlaySfx("crush", 0);
+      GrabReleaseTime = TimeMs();
+      SpawnParticle(52, Int((HeroX + static_cast<double>(w->x)) * 0.5),
+                    Int((HeroY + static_cast<double>(w->y)) * 0.5), 0, "");
+      ChangeHeroHp(-5, 30);
+    }
+    if (w->y > 1100) WallList.Remove(w);
+  }
+}

@@ -1,0 +1,71 @@
+#include "sim/sim_fixtures.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/gfx_fixtures.h"
+
+TImagePtr BoxImage(int w, int h, bool centred) {
+  static std::map<std::pair<std::pair<int, int>, bool>, TImagePtr> cache;
+  auto& slot = cache[{{w, h}, centred}];
+  if (!slot) {
+    std::vector<Rgba> pixels(static_cast<size_t>(w) * h, Rgba{255, 255, 255, 255});
+    std::string name = "box" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+    std::string path = WriteScratchFile(name, RgbaPng(w, h, pixels));
+    SetTransparentColor(-1, -1, -1);
+    SetAutoCentreHandles(centred);
+    slot = LoadImageCells(path, w, h, 0, 1);
+    SetAutoCentreHandles(false);
+    SetTransparentColor(0, 0, 0);
+  }
+  return slot;
+}
+
+void SimTest::SetUp() {
+  ResetStartupState();
+  SoundOption = 1;
+  PassCooldowns();
+  Hooks().onEvent = [this](const std::string& e) { events_.push_back(e); };
+  SetRandomFraction(0.75);
+}
+
+void SimTest::TearDown() {
+  Hooks().onEvent = nullptr;
+  SetRandomSourceForTest(nullptr);
+  ResetStartupState();
+}
+
+void SimTest::SetRandomFraction(double u) {
+  SetRandomSourceForTest([u] { return u; });
+}
+
+std::vector<std::string> SimTest::TakeSounds() {
+  std::vector<std::string> out;
+  for (const auto& e : events_)
+    if (e.rfind("sfx ", 0) == 0) out.push_back(e.substr(4));
+  events_.clear();
+  return out;
+}
+
+std::shared_ptr<WType> SimTest::AddWall(int tip, float x, float y, int pro, int hide) {
+  auto w = std::make_shared<WType>();
+  w->tip = tip;
+  w->x = x;
+  w->y = y;
+  w->pro = pro;
+  w->hide = hide;
+  WallList.Append(w);
+  return w;
+}
+
+std::vector<std::shared_ptr<PType>> Particles() {
+  std::vector<std::shared_ptr<PType>> out;
+  for (const auto& p : ParticleList) out.push_back(p);
+  return out;
+}
+
+std::vector<int> ParticleKinds() {
+  std::vector<int> out;
+  for (const auto& p : ParticleList) out.push_back(p->tip);
+  return out;
+}

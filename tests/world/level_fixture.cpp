@@ -1,0 +1,104 @@
+#include "world/level_fixture.h"
+
+#include <zlib.h>
+
+LevelWriter& LevelWriter::Int(int32_t v) {
+  for (int i = 0; i < 4; ++i)
+    bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+  return *this;
+}
+LevelWriter& LevelWriter::Byte(int v) {
+  bytes.push_back(static_cast<uint8_t>(v));
+  return *this;
+}
+LevelWriter& LevelWriter::Str(const std::string& s) {
+  Int(static_cast<int32_t>(s.size()));
+  return Raw(s);
+}
+LevelWriter& LevelWriter::Raw(const std::string& s) {
+  bytes.insert(bytes.end(), s.begin(), s.end());
+  return *this;
+}
+LevelWriter& LevelWriter::EmptyUpToAreas(int itemImageSet) {
+  Int(0);                           // script blocks
+  Int(0).Int(0).Int(itemImageSet);  // header
+  for (int t = 1; t <= 5; ++t) Int(0).Str("").Int(0).Int(0).Int(0);
+  for (int s = 0; s < 5; ++s) Int(0);  // pieces, walls, items, zones, enemies
+  return *this;
+}
+
+std::vector<uint8_t> SignBytes(const std::vector<uint8_t>& content) {
+  std::vector<uint8_t> out = content;
+  uint32_t sum = 0;
+  for (size_t i = 0; i < content.size(); ++i) sum += static_cast<uint32_t>(i) * content[i];
+  uint64_t n = content.size() + 16;
+  uint64_t s = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(sum)));
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(s >> (8 * i)));
+  return out;
+}
+std::vector<uint8_t> LevelWriter::Signed() const { return SignBytes(bytes); }
+std::string LevelWriter::SignedText() const {
+  std::vector<uint8_t> b = Signed();
+  return std::string(b.begin(), b.end());
+}
+
+static void PutU32(std::string& s, uint32_t v) {
+  for (int i = 3; i >= 0; --i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+static void Chunk(std::string& png, const char* type, const std::string& data) {
+  PutU32(png, static_cast<uint32_t>(data.size()));
+  std::string body = std::string(type, 4) + data;
+  png += body;
+  PutU32(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                          static_cast<uInt>(body.size()))));
+}
+std::string MakePng(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  std::string raw;
+  for (int y = 0; y < h; ++y) {
+    raw += '\0';
+    for (int x = 0; x < w; ++x)
+      raw += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
+  }
+  uLongf len = compressBound(static_cast<uLong>(raw.size()));
+  std::string z(len, '\0');
+  compress(reinterpret_cast<Bytef*>(z.data()), &len, reinterpret_cast<const Bytef*>(raw.data()),
+           static_cast<uLong>(raw.size()));
+  z.resize(len);
+  std::string ihdr;
+  PutU32(ihdr, static_cast<uint32_t>(w));
+  PutU32(ihdr, static_cast<uint32_t>(h));
+  ihdr += {8, 2, 0, 0, 0};  // 8-bit RGB
+  std::string png = "\x89PNG\r\n\x1a\n";
+  Chunk(png, "IHDR", ihdr);
+  Chunk(png, "IDAT", z);
+  Chunk(png, "IEND", "");
+  return png;
+}
+
+void WorldTest::SetUp() {
+  ResetStartupState();
+  RegisterBuiltinFiles();
+  SetTransparentColor(0, 0, 0);
+  SetAutoCentreHandles(true);
+  oldDir_ = CurrentDirectory();
+  ASSERT_TRUE(ChangeDirectory(tmp_.Path()));
+  tmp_.Write("world/meadow/data.pak", "0\nMeadow Isle\n");
+  Worlds[0][0] = "meadow";
+  Worlds[0][1] = "Meadow Isle";
+  CurrentWorld = 0;
+  tmp_.Write("box.png", MakePng(26, 56));
+  HeroBoxImage = LoadImageFile("box.png");
+  Hooks().onMessageBox = [this](const std::string& text, int) {
+    notices_.push_back(text);
+    return 1;
+  };
+  Hooks().onEvent = [this](const std::string& e) { events_.push_back(e); };
+}
+
+void WorldTest::TearDown() {
+  Hooks().onMessageBox = nullptr;
+  Hooks().onEvent = nullptr;
+  ChangeDirectory(oldDir_);
+  ResetStartupState();
+}
