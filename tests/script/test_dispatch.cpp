@@ -392,3 +392,24 @@ TEST_F(ScriptDispatch, HealthIsSetDirectly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptDispatch, AssignmentValuesAreTokens) {
+  LocalVars[1] = 4;
+  LocalVars[2] = 5;
+  Score = 100;
+  RunScriptLine("score + l-2 ");
+  EXPECT_EQ(Score, 105);
+  RunScriptLine("l-3 = 10 - l-1 ");
+  EXPECT_EQ(LocalVars[3], 6);
+  // A named game variable as a value reads 0.
+  HeroX = 40;
+  RunScriptLine("l-4 = 7 + hero-x ");
+  EXPECT_EQ(LocalVars[4], 7);
+  // Out-of-range variables read 0.
+  RunScriptLine("l-5 = 1 + l-101 ");
+  EXPECT_EQ(LocalVars[5], 1);
+}
+
+}  // namespace
