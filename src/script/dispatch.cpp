@@ -203,7 +203,7 @@ const std::vector<ScriptCommand>& AllCommands() {
 // "l-" and "g-" variables.
 // ---------------------------------------------------------------------------
 int AssignVar(std::array<int, 101>& vars, int n, const ScriptWords& w) {
-  if (int* v = AtPtr(vars, n)) *v = AssignInt(*v, w[1], w[2], w[3], w[4]);
+  if (int* v = AtPtr(vars, n)) *v = AssignWordsInt(*v, w, 1, 0);
   return 0;
 }
 
@@ -257,14 +257,43 @@ ScriptHandler ReplaceScriptCommandForTest(const std::string& word, ScriptHandler
   return old;
 }
 
+namespace {
+// The prepared line whose command is running (its numbers are read).
+const ScriptLine* gRunningLine = nullptr;
+
+int RunWithNumbers(const ScriptLine& line) {
+  const ScriptLine* outer = gRunningLine;
+  gRunningLine = &line;
+  int result = 0;
+  if (line.kind == LINE_COMMAND)
+    result = line.handler(line.word);
+  else if (line.kind == LINE_LOCAL)
+    result = AssignLocal(line.var, line.word);
+  else
+    result = AssignGlobal(line.var, line.word);
+  gRunningLine = outer;
+  return result;
+}
+}  // namespace
+
+double WordValue(const ScriptWords& w, int i) {
+  if (i < 0 || i >= static_cast<int>(w.size())) return 0;
+  const std::string& word = w[static_cast<size_t>(i)];
+  if (word.empty()) return 0;
+  const ScriptLine* l = gRunningLine;
+  if (l && &l->word == &w && (l->numberWords >> i & 1u)) return l->number[static_cast<size_t>(i)];
+  return EvalToken(word);
+}
+
 int ExecPreparedLine(const ScriptLine& line) {
   switch (line.kind) {
     case LINE_COMMAND:
-      return line.handler(line.word);
     case LINE_LOCAL:
-      return AssignLocal(line.var, line.word);
     case LINE_GLOBAL:
-      return AssignGlobal(line.var, line.word);
+      return RunWithNumbers(line);
+    case LINE_IF:
+      SkipDepth = line.test(line.word[2], line.word[3], line.word[4]) ? 0 : 1;
+      return 0;
     default:
       return 0;
   }
@@ -282,13 +311,10 @@ int ExecScriptCommand(const std::string& w1, const std::string& w2, const std::s
   return ExecScriptWords(ScriptWords{w1, w2, w3, w4, w5});
 }
 
-// The operator is op and op2 joined; both values are evaluated first, in
-// this order, whatever the operator.
-double EvalAssignment(double current, const std::string& op, const std::string& value,
-                      const std::string& op2, const std::string& value2) {
-  // An empty word is 0 (most lines leave op2 and value2 empty).
-  const double a = value.empty() ? 0.0 : EvalToken(value);
-  const double b = value2.empty() ? 0.0 : EvalToken(value2);
+namespace {
+// The operator is op and op2 joined; a and b are the values of value and
+// value2, both evaluated first whatever the operator.
+double Apply(double current, const std::string& op, double a, const std::string& op2, double b) {
   const size_t n = op.size() + op2.size();
   auto at = [&](size_t i) { return i < op.size() ? op[i] : op2[i - op.size()]; };
   if (n == 1) {
@@ -323,7 +349,32 @@ double EvalAssignment(double current, const std::string& op, const std::string& 
   return TextToFloat(op);
 }
 
+const std::string kNoWord;
+}  // namespace
+
+double EvalAssignment(double current, const std::string& op, const std::string& value,
+                      const std::string& op2, const std::string& value2) {
+  // An empty word is 0 (most lines leave op2 and value2 empty).
+  const double a = value.empty() ? 0.0 : EvalToken(value);
+  const double b = value2.empty() ? 0.0 : EvalToken(value2);
+  return Apply(current, op, a, op2, b);
+}
+
 int AssignInt(int current, const std::string& op, const std::string& value, const std::string& op2,
               const std::string& value2) {
   return Int(EvalAssignment(current, op, value, op2, value2));
+}
+
+double AssignWords(double current, const ScriptWords& w, int first, int pairOnly) {
+  const int last = first + (pairOnly ? 1 : 3);
+  if (first < 0 || last >= static_cast<int>(w.size())) return current;
+  const size_t f = static_cast<size_t>(first);
+  const double a = WordValue(w, first + 1);
+  if (pairOnly) return Apply(current, w[f], a, kNoWord, 0.0);
+  const double b = WordValue(w, first + 3);
+  return Apply(current, w[f], a, w[f + 2], b);
+}
+
+int AssignWordsInt(int current, const ScriptWords& w, int first, int pairOnly) {
+  return Int(AssignWords(current, w, first, pairOnly));
 }

@@ -24,6 +24,21 @@ void CutScriptLine(const std::string& line, ScriptWords* words) {
   }
 }
 
+// Digits with at most one point and a leading minus: read by the token
+// rules as that number and nothing else, so it can be read once.
+static bool IsPlainNumber(const std::string& w) {
+  size_t i = !w.empty() && w[0] == '-' ? 1 : 0;
+  if (w.size() - i > 24) return false;
+  int digits = 0, points = 0;
+  for (; i < w.size(); ++i) {
+    if (w[i] >= '0' && w[i] <= '9')
+      ++digits;
+    else if (w[i] != '.' || points++ > 0)
+      return false;
+  }
+  return digits > 0;
+}
+
 void PrepareScriptLine(const std::string& line, ScriptLine* out) {
   out->text = line;
   CutScriptLine(line, &out->word);
@@ -32,7 +47,20 @@ void PrepareScriptLine(const std::string& line, ScriptLine* out) {
   out->handler = FindScriptCommand(out->word[0]);
   out->var = 0;
   const std::string& w1 = out->word[0];
-  if (out->handler) {
+  out->test = nullptr;
+  out->numberWords = 0;
+  for (size_t i = 1; i < out->word.size(); ++i) {
+    out->number[i] = 0;
+    if (!IsPlainNumber(out->word[i])) continue;
+    out->numberWords |= 1u << i;
+    out->number[i] = EvalToken(out->word[i]);
+  }
+  if (out->handler && w1 == "if") {
+    // The name's test is looked up once; "l-" and "g-" tests and unknown
+    // names go through the whole condition test on each run.
+    out->test = FindConditionTest(out->word[1]);
+    out->kind = out->test ? LINE_IF : LINE_COMMAND;
+  } else if (out->handler) {
     out->kind = LINE_COMMAND;
   } else if (w1.compare(0, 2, "l-") == 0 || w1.compare(0, 2, "g-") == 0) {
     out->kind = w1[0] == 'l' ? LINE_LOCAL : LINE_GLOBAL;
@@ -101,6 +129,12 @@ void DeleteBlock(const std::shared_ptr<SCType>& block) {
 
 enum { RUN_PER_FRAME, RUN_NAMED };
 
+// Asked after every line of every block: kept to a few compares.
+bool InGame() {
+  const std::string& m = ScreenMode;
+  return m.size() == 4 && m[0] == 'g' && m[1] == 'a' && m[2] == 'm' && m[3] == 'e';
+}
+
 void RunBlock(const std::shared_ptr<SCType>& block, int firstLine, int how) {
   std::shared_ptr<BlockLines> lines = LinesOf(block);
   ++lines->busy;
@@ -112,7 +146,7 @@ void RunBlock(const std::shared_ptr<SCType>& block, int firstLine, int how) {
       break;
     }
     if (result == 2) break;
-    if (how == RUN_PER_FRAME ? ScreenMode != "game" : ScreenMode == "cutscene") break;
+    if (how == RUN_PER_FRAME ? !InGame() : ScreenMode == "cutscene") break;
   }
   --lines->busy;
 }

@@ -35,7 +35,10 @@ ScriptHandler FindScriptCommand(const std::string& word);
 ScriptHandler ReplaceScriptCommandForTest(const std::string& word, ScriptHandler handler);
 
 // What word 1 makes of a line, worked out once when the line is cut.
-enum { LINE_NOTHING = 0, LINE_COMMAND = 1, LINE_LOCAL = 2, LINE_GLOBAL = 3 };
+enum { LINE_NOTHING = 0, LINE_COMMAND = 1, LINE_LOCAL = 2, LINE_GLOBAL = 3, LINE_IF = 4 };
+
+// The test of one fixed condition name (see the condition test below).
+using ConditionTest = bool (*)(const std::string& w3, const std::string& w4, const std::string& w5);
 
 // A line as the runners keep it: cut once, run many times.
 struct ScriptLine {
@@ -44,8 +47,13 @@ struct ScriptLine {
   int kind = LINE_NOTHING;
   ScriptHandler handler = nullptr;  // LINE_COMMAND
   int var = 0;                      // LINE_LOCAL, LINE_GLOBAL: the variable number
-  bool opensIf = false;             // starts with "if" (counted while skipping)
-  bool closesIf = false;            // starts with "end if"
+  ConditionTest test = nullptr;     // LINE_IF: the test of the fixed name in word 2
+  // Words that are plain decimal numbers, read once when the line is cut
+  // (bit i of numberWords: word i is one; its value is number[i]).
+  unsigned numberWords = 0;
+  std::array<double, 5> number{};
+  bool opensIf = false;   // starts with "if" (counted while skipping)
+  bool closesIf = false;  // starts with "end if"
 };
 
 // Cuts a line at every blank into at most five words: two blanks in a row
@@ -73,6 +81,13 @@ double EvalAssignment(double current, const std::string& op, const std::string& 
 // An integer target's share of an assignment (truncated, saturating, NaN 0).
 int AssignInt(int current, const std::string& op, const std::string& value, const std::string& op2,
               const std::string& value2);
+// Word i (0 for word 1) of a line read as a value token. For the words of
+// the prepared line being run, a plain number is not read again.
+double WordValue(const ScriptWords& w, int i);
+// The assignment of words first to first + 3 (op, value, op2, value2) on
+// current; pairOnly 1 takes op and value alone (op2 and value2 empty).
+double AssignWords(double current, const ScriptWords& w, int first, int pairOnly);
+int AssignWordsInt(int current, const ScriptWords& w, int first, int pairOnly);
 
 // ---------------------------------------------------------------------------
 // The runners (runner.cpp, scriptfiles.cpp). Each resets SkipDepth when it
@@ -135,7 +150,6 @@ double EvalToken(const std::string& token);
 // ---------------------------------------------------------------------------
 // Whether the condition on one fixed variable name holds, given words 3 to 5
 // of the "if" line (each name reads them in its own layout).
-using ConditionTest = bool (*)(const std::string& w3, const std::string& w4, const std::string& w5);
 // The test of one of the 141 fixed names (exact, case-sensitive match); null
 // for every other word.
 ConditionTest FindConditionTest(const std::string& name);

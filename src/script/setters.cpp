@@ -7,25 +7,25 @@ namespace {
 // target := assignment (words 2 to 5) on its current value.
 template <int* V>
 int SetInt(const ScriptWords& w) {
-  *V = AssignInt(*V, w[1], w[2], w[3], w[4]);
+  *V = AssignWordsInt(*V, w, 1, 0);
   return 0;
 }
 
 template <float* V>
 int SetReal(const ScriptWords& w) {
-  *V = static_cast<float>(EvalAssignment(*V, w[1], w[2], w[3], w[4]));
+  *V = static_cast<float>(AssignWords(*V, w, 1, 0));
   return 0;
 }
 
 // Key number (integer value), then an assignment (op, value).
 int CmdHeroKeys(const ScriptWords& w) {
-  if (int* key = AtPtr(HeroKeys, Int(EvalToken(w[1])))) *key = AssignInt(*key, w[2], w[3], "", "");
+  if (int* key = AtPtr(HeroKeys, Int(WordValue(w, 1)))) *key = AssignWordsInt(*key, w, 2, 1);
   return 0;
 }
 
 // A hero that hides keeps the state to come back to.
 int CmdHeroHide(const ScriptWords& w) {
-  HeroHide = AssignInt(HeroHide, w[1], w[2], w[3], w[4]);
+  HeroHide = AssignWordsInt(HeroHide, w, 1, 0);
   if (HeroHide != 1) HeroHideSaved = HeroHide;
   return 0;
 }
@@ -56,7 +56,7 @@ int CmdHeroStop(const ScriptWords&) {
 // Cup number (number), state (integer value).
 int CmdCup(const ScriptWords& w) {
   const int cup = TextToInt(w[1]);
-  if (InRange(Cup, cup)) SetAt(Cup, cup, Int(EvalToken(w[2])));
+  if (InRange(Cup, cup)) SetAt(Cup, cup, Int(WordValue(w, 2)));
   return 0;
 }
 

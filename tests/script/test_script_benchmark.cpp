@@ -3,6 +3,7 @@
 // machine and the build).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -27,12 +28,21 @@ TEST_F(ScriptBenchmark, TwentyBusyBlocksOfTwentyFourLines) {
   for (int b = 0; b < 20; ++b) AddBlock("busy" + std::to_string(b), lines);
 
   for (int i = 0; i < 200; ++i) RunLevelScripts();  // warm the kept lines
-  const int frames = 5000;
-  auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) RunLevelScripts();
-  auto t1 = std::chrono::steady_clock::now();
-  double us = std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
-  std::printf("[ bench    ] level scripts, 20 busy blocks of 24 lines: %.2f us a frame\n", us);
+  // Batches of frames; the machine may be shared, so the best batch and the
+  // median are both given.
+  const int batches = 40, frames = 250;
+  std::vector<double> us;
+  for (int b = 0; b < batches; ++b) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) RunLevelScripts();
+    auto t1 = std::chrono::steady_clock::now();
+    us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / frames);
+  }
+  std::sort(us.begin(), us.end());
+  std::printf(
+      "[ bench    ] level scripts, 20 busy blocks of 24 lines: best %.2f us, median %.2f us a "
+      "frame\n",
+      us.front(), us[us.size() / 2]);
   EXPECT_GT(LocalVars[7], 0);
 }
 
