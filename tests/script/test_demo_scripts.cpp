@@ -78,27 +78,26 @@ TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
   EXPECT_EQ(LocalVars[7], 1);  // the "know" script saw the entry
 
   RunLevelScripts();
-  EXPECT_EQ(LocalVars[2], 9);  // the coins lying in the garden
+  EXPECT_EQ(LocalVars[2], 3);  // the coins lying in the garden
   EXPECT_EQ(LocalVars[1], 0);
   EXPECT_EQ(LocalVars[7], 0);
 
-  // Three coins in one frame: the count catches up one a frame.
-  TakeCoins(3);
-  for (int f = 0; f < 3; ++f) RunLevelScripts();
-  EXPECT_EQ(LocalVars[1], 3);
+  // Two coins in one frame: the count catches up one a frame.
   TakeCoins(2);
-  for (int f = 0; f < 5; ++f) RunLevelScripts();
-  EXPECT_EQ(LocalVars[1], 5);
-  EXPECT_EQ(HeroKeys[1], 0);
+  RunLevelScripts();
+  EXPECT_EQ(LocalVars[1], 1);
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  EXPECT_EQ(LocalVars[1], 2);
+  EXPECT_EQ(HeroKeys[0], 0);
   TakeCoins(1);
   RunLevelScripts();
-  EXPECT_EQ(LocalVars[1], 6);
-  EXPECT_EQ(HeroKeys[1], 1);  // the shed door's key
+  EXPECT_EQ(LocalVars[1], 3);
+  EXPECT_EQ(HeroKeys[0], 1);  // the shed door's key
 
   // The first visit of the shed, counted once per entry.
   ASSERT_EQ(Visits(), 0);
-  WalkThroughDoor(2, 3);
-  ASSERT_EQ(CurrentArea, 3);
+  WalkThroughDoor(3, 4);
+  ASSERT_EQ(CurrentArea, 4);
   RunLevelScripts();
   RunLevelScripts();
   EXPECT_EQ(Visits(), 1);
@@ -110,7 +109,7 @@ TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
   EXPECT_EQ(LocalVars[1], 0);
   EXPECT_EQ(Visits(), 1);
   WalkThroughDoor(1, 2);
-  WalkThroughDoor(2, 3);
+  WalkThroughDoor(3, 4);
   RunLevelScripts();
   EXPECT_EQ(Visits(), 2);
 
