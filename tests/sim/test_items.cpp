@@ -449,9 +449,11 @@ TEST_F(ItemsTest, CupsAndKeysWithIdsOutsideTheirTablesWriteNothingOutside) {
     auto before = TakeSnapshot();
     UpdateItems();
     auto changed = ChangedNames(before, TakeSnapshot());
-    EXPECT_EQ(changed,
-              (std::vector<std::string>{"ItemList", "ItemTemplates", "LastCupId", "LogoClock",
-                                        "ParticleList", "ScreenMode", "SfxTime"}));
+    // The cup scripts run again after the pick-up: the skills go back to
+    // their defaults (MichJump and MichSpeed start at 0 here).
+    EXPECT_EQ(changed, (std::vector<std::string>{"ItemList", "ItemTemplates", "LastCupId",
+                                                 "LogoClock", "MichJump", "MichSpeed",
+                                                 "ParticleList", "ScreenMode", "SfxTime"}));
     EXPECT_EQ(LastCupId, id);
     EXPECT_EQ(ScreenMode, "wind");
     EXPECT_EQ(std::count(Cup.begin(), Cup.end(), 1), 0);

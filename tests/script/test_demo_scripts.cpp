@@ -1,0 +1,127 @@
+// The demo world's scripts, as built: the Clover Garden counts the coins
+// taken into a local variable and hands out the key of the shed door, the
+// "know" script marks each area entry, and the shed counts the hero's
+// visits in a per-world variable that outlives the level and the session.
+#include <gtest/gtest.h>
+
+#include "script/script.h"
+#include "sim/sim.h"
+#include "world/world.h"
+
+namespace {
+
+class DemoScripts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetStartupState();
+    ClearScriptCaches();
+    RegisterBuiltinFiles();
+    PlatformInit();
+    SetTransparentColor(0, 0, 0);
+    SetAutoCentreHandles(true);
+    for (int step : {10, 12, 14, 15, 16}) LoadCataloguePictures(step);
+    oldDir = CurrentDirectory();
+    ASSERT_TRUE(ChangeDirectory(ZALVORA_BUILD_DIR));
+    Worlds[0][0] = "meadow";
+    Worlds[0][1] = "Meadow Isle";
+    CurrentWorld = 0;
+    ScreenMode = "game";
+    Life = 3;
+    HeroHp = 70;
+  }
+  void TearDown() override {
+    ChangeDirectory(oldDir);
+    SetAutoCentreHandles(false);
+    ResetStartupState();
+    ClearScriptCaches();
+  }
+
+  // The hero comes out of the door of pair id that stands in area toArea,
+  // and that area is entered.
+  static void WalkThroughDoor(int id, int toArea) {
+    for (const auto& t : ItemTemplates)
+      if (t->tip == 2 && t->id == id && t->Area == toArea) {
+        HeroX = static_cast<float>(t->x);
+        HeroY = static_cast<float>(t->y);
+        EnterArea();
+        return;
+      }
+    ADD_FAILURE() << "no door " << id << " in area " << toArea;
+  }
+
+  // What the item update does to a coin the hero touches.
+  static void TakeCoins(int n) {
+    for (const auto& i : ItemList) {
+      if (n == 0) break;
+      if (i->tip != 26) continue;
+      for (const auto& t : ItemTemplates)
+        if (t->tip == 26 && t->x == i->idx && t->y == i->idy) ItemTemplates.Remove(t.get());
+      ItemList.Remove(i.get());
+      --n;
+    }
+  }
+
+  static int Visits() {
+    auto ws = CurrentWorldState();
+    return ws ? ws->GLOB[1] : -1;
+  }
+
+  std::string oldDir;
+};
+
+TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
+  LoadLevel(1);
+  ASSERT_EQ(Level, 1);
+  ASSERT_TRUE(CurrentWorldState());
+  WalkThroughDoor(1, 2);
+  ASSERT_EQ(CurrentArea, 2);
+  EXPECT_EQ(LocalVars[7], 1);  // the "know" script saw the entry
+
+  RunLevelScripts();
+  EXPECT_EQ(LocalVars[2], 3);  // the coins lying in the garden
+  EXPECT_EQ(LocalVars[1], 0);
+  EXPECT_EQ(LocalVars[7], 0);
+
+  // Two coins in one frame: the count catches up one a frame.
+  TakeCoins(2);
+  RunLevelScripts();
+  EXPECT_EQ(LocalVars[1], 1);
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  EXPECT_EQ(LocalVars[1], 2);
+  EXPECT_EQ(HeroKeys[0], 0);
+  TakeCoins(1);
+  RunLevelScripts();
+  EXPECT_EQ(LocalVars[1], 3);
+  EXPECT_EQ(HeroKeys[0], 1);  // the shed door's key
+
+  // The first visit of the shed, counted once per entry.
+  ASSERT_EQ(Visits(), 0);
+  WalkThroughDoor(3, 4);
+  ASSERT_EQ(CurrentArea, 4);
+  RunLevelScripts();
+  RunLevelScripts();
+  EXPECT_EQ(Visits(), 1);
+
+  // Another level and back: the local variables start again, the visits
+  // are kept; the next visit of the shed counts on.
+  LoadLevel(2);
+  LoadLevel(1);
+  EXPECT_EQ(LocalVars[1], 0);
+  EXPECT_EQ(Visits(), 1);
+  WalkThroughDoor(1, 2);
+  WalkThroughDoor(3, 4);
+  RunLevelScripts();
+  EXPECT_EQ(Visits(), 2);
+
+  // And they go into the profile's save and come back with it.
+  SaveCopy saved = CollectSaveCopy();
+  std::vector<uint8_t> bytes = EncodeSaveCopy(saved);
+  ClearWorldStates();
+  EXPECT_EQ(Visits(), -1);
+  SaveCopy back;
+  ASSERT_TRUE(ParseSaveCopy(bytes.data(), bytes.size(), &back));
+  ApplySaveCopy(back);
+  EXPECT_EQ(Visits(), 2);
+}
+
+}  // namespace
