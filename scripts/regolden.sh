@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the golden canvas pictures of tests/golden again, after the art or a
-# screen's drawing changed on purpose. Builds first; look at the new pictures
+# screen's drawing changed on purpose: the title at 1024x768 and 640x480 and
+# a frame of the demo world's first level (every Golden.* test of
+# tests/frontend/test_golden.cpp). Builds first; look at the new pictures
 # (git diff shows them changed) before committing them.
 #   scripts/regolden.sh [build-folder]
 set -euo pipefail

@@ -54,44 +54,49 @@ struct GoldenCase {
 constexpr int kChannelSlack = 24;
 constexpr double kDifferentShare = 0.0005;
 
-TEST(Golden, TitleAtTwoResolutions) {
-  const GoldenCase cases[] = {
-      {"title-1024x768", 2, 1024, 768, 80, false},
-      {"title-640x480", 0, 640, 480, 80, false},
-  };
-  const bool regolden = std::getenv("ZALVORA_REGOLDEN") != nullptr;
-  for (const GoldenCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RunnerUser run(0, c.resolution);
-    std::string shot = run.work / "shot.png";
-    ASSERT_EQ(run.Run("", "--seed 1 --frames " + std::to_string(c.frame) + " --shot " +
-                              std::to_string(c.frame) + "=" + shot + (c.start ? " --start" : "")),
-              0);
-    std::string golden = std::string(ZALVORA_SOURCE_DIR) + "/tests/golden/" + c.name + ".png";
-    if (regolden) {
-      ASSERT_TRUE(CopyFile(shot, golden));
-      continue;
-    }
-    Picture got, want;
-    ASSERT_TRUE(ReadPng(shot, &got));
-    ASSERT_TRUE(ReadPng(golden, &want)) << "no golden picture; run scripts/regolden.sh";
-    ASSERT_EQ(got.width, c.width);
-    ASSERT_EQ(got.height, c.height);
-    ASSERT_EQ(want.width, got.width);
-    ASSERT_EQ(want.height, got.height);
-    size_t different = 0;
-    for (size_t i = 0; i < got.rgba.size(); i += 4) {
-      for (int k = 0; k < 3; ++k) {
-        if (std::abs(got.rgba[i + k] - want.rgba[i + k]) > kChannelSlack) {
-          ++different;
-          break;
-        }
+// Runs the case and compares its shot with the kept picture, or in writing
+// mode keeps the shot as the new picture.
+void CompareWithGolden(const GoldenCase& c) {
+  SCOPED_TRACE(c.name);
+  RunnerUser run(0, c.resolution);
+  std::string shot = run.work / "shot.png";
+  ASSERT_EQ(run.Run("", "--seed 1 --frames " + std::to_string(c.frame) + " --shot " +
+                            std::to_string(c.frame) + "=" + shot + (c.start ? " --start" : "")),
+            0);
+  std::string golden = std::string(ZALVORA_SOURCE_DIR) + "/tests/golden/" + c.name + ".png";
+  if (std::getenv("ZALVORA_REGOLDEN") != nullptr) {
+    ASSERT_TRUE(CopyFile(shot, golden));
+    return;
+  }
+  Picture got, want;
+  ASSERT_TRUE(ReadPng(shot, &got));
+  ASSERT_TRUE(ReadPng(golden, &want)) << "no golden picture; run scripts/regolden.sh";
+  ASSERT_EQ(got.width, c.width);
+  ASSERT_EQ(got.height, c.height);
+  ASSERT_EQ(want.width, got.width);
+  ASSERT_EQ(want.height, got.height);
+  size_t different = 0;
+  for (size_t i = 0; i < got.rgba.size(); i += 4) {
+    for (int k = 0; k < 3; ++k) {
+      if (std::abs(got.rgba[i + k] - want.rgba[i + k]) > kChannelSlack) {
+        ++different;
+        break;
       }
     }
-    const size_t pixels = got.rgba.size() / 4;
-    EXPECT_LE(static_cast<double>(different), kDifferentShare * static_cast<double>(pixels))
-        << different << " of " << pixels << " pixels differ";
   }
+  const size_t pixels = got.rgba.size() / 4;
+  EXPECT_LE(static_cast<double>(different), kDifferentShare * static_cast<double>(pixels))
+      << different << " of " << pixels << " pixels differ";
 }
+
+TEST(Golden, TitleAtTwoResolutions) {
+  CompareWithGolden({"title-1024x768", 2, 1024, 768, 80, false});
+  CompareWithGolden({"title-640x480", 0, 640, 480, 80, false});
+}
+
+// The first level of the demo world straight from the start (it has loaded
+// by frame 77), the hero standing at the start with the camera on him and
+// no key touched.
+TEST(Golden, LevelFrame) { CompareWithGolden({"level1-1024x768", 2, 1024, 768, 200, true}); }
 
 }  // namespace
