@@ -1,8 +1,9 @@
-// A player's first evening with the game, through the headless runner and
-// nothing but the keyboard: the name asked at the first start, the title,
-// play, the pause menu's restart, three deaths, game over and its continue,
-// the pause menu's exit and the title's exit; then the next start, which
-// finds the profile where it was left.
+// A player's first evening with the game, through the headless runner, on
+// the keyboard: the name asked at the first start, the title, play, the
+// pause menu's restart, three deaths, game over and its continue, the pause
+// menu's exit and the title's exit; then the next start, which
+// goes through the profile list (a click on the name) and finds the profile
+// where it was left.
 //
 // The installation is the demo one with a first level of its own: the
 // meadow offers no death on foot (its drops lie behind doors), so this level
@@ -231,8 +232,11 @@ TEST(Journey, FromTheFirstStartThroughGameOverToQuitAndBack) {
   EXPECT_EQ(j.Dump("evening", "PlayerName"), "\"Hero\"");
   EXPECT_EQ(j.Dump("evening", "Level"), "1");
   EXPECT_EQ(j.Dump("evening", "Life"), "3");
+  // One coin since the continue (a coin is worth 500 to 2500): the
+  // continue started the score again.
   const std::string score = j.Dump("evening", "Score");
-  EXPECT_GT(std::atoi(score.c_str()), 0);
+  EXPECT_GE(std::atoi(score.c_str()), 500);
+  EXPECT_LE(std::atoi(score.c_str()), 2500);
   EXPECT_EQ(user.Read("options.dat").size(), 56u);
 
   // The same evening cut inside game over: no lives, the fade still running
@@ -247,23 +251,40 @@ TEST(Journey, FromTheFirstStartThroughGameOverToQuitAndBack) {
     EXPECT_EQ(j.Dump("cut", "Life"), "0");
     EXPECT_EQ(j.Dump("cut", "Level"), "1");
     EXPECT_GT(std::atoi(j.Dump("cut", "ScreenFade").c_str()), 0);
-    EXPECT_GT(std::atoi(j.Dump("cut", "Score").c_str()), 0);
+    EXPECT_GE(std::atoi(j.Dump("cut", "Score").c_str()), 3 * 500);  // three coins
   }
 
-  // The next start: no name is asked, the profile is "Hero" with the level
-  // it was on and its score; the game-over score is in the high scores.
-  ASSERT_EQ(j.Run("next", user.Path(), "70 key-tap 13\n", "--frames 200"), 0);
+  // The next start: no name is asked; a click on the player's name opens
+  // the profile list, where Enter takes the profile under the cursor, which
+  // is the current one; the title's row 1 then plays on with "Hero", the
+  // level he was on and his score.
+  const char* kNextStart =
+      "60 mouse-move 795 100\n"
+      "62 mouse-down 1\n"
+      "63 mouse-up 1\n"
+      "120 key-tap 13\n"
+      "190 key-tap 13\n";
+  ASSERT_EQ(j.Run("next", user.Path(), kNextStart, "--frames 300"), 0);
   const std::vector<Event> next = j.Events("next");
   const int nextPretitle = FrameOf(next, "mode pretitle", 0);
   EXPECT_GE(nextPretitle, 0);
   EXPECT_LT(nextPretitle, 10);
-  const int nextGame = FrameOf(next, "mode game", 70);
+  EXPECT_LT(FrameOf(next, "mode title", nextPretitle), 60);
+  EXPECT_EQ(FrameOf(next, "mode preplayers", 60), 62);
+  const int players = FrameOf(next, "mode players", 62);
+  EXPECT_GT(players, 62);
+  EXPECT_LT(players, 120);
+  EXPECT_EQ(FrameOf(next, "sfx select", 120), 120);
+  EXPECT_EQ(FrameOf(next, "mode pretitle", 120), 120);
+  EXPECT_LT(FrameOf(next, "mode title", 120), 190);
+  const int nextGame = FrameOf(next, "mode game", 190);
   EXPECT_GT(nextGame, 0);
-  EXPECT_EQ(FrameOf(next, "level 1", 70), nextGame);
+  EXPECT_EQ(FrameOf(next, "level 1", 190), nextGame);
   EXPECT_EQ(j.Dump("next", "PlayerName"), "\"Hero\"");
   const std::vector<std::string> profiles = j.DumpStrings("next", "ProfileNames");
   ASSERT_EQ(profiles.size(), 11u);
   EXPECT_EQ(profiles[1], "Hero");
+  EXPECT_EQ(j.Dump("next", "SaveSlot"), "1");
   EXPECT_EQ(j.Dump("next", "ResumeLevel"), "1");
   EXPECT_EQ(j.Dump("next", "Level"), "1");
   EXPECT_EQ(j.Dump("next", "ScreenMode"), "\"game\"");
