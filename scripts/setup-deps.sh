@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  PACKAGES+=(xvfb x11-utils)
+  PACKAGES+=(xvfb x11-utils libx11-dev)
 fi
 if [[ "${1:-}" == "--regenerate" ]]; then
   PACKAGES+=(python3 python3-pil python3-numpy vorbis-tools)

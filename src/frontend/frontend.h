@@ -5,14 +5,38 @@
 
 #include "core/core.h"
 
+// ---------------------------------------------------------------------------
+// Application events and modal dialogs (events.cpp, dialogs.cpp)
+// ---------------------------------------------------------------------------
 // Window close and focus; 1 while the window is active, 0 while inactive.
-// May not return (a confirmed close quits).
+// A confirmed close (the system box when windowed, "EXIT GAME?" in full
+// screen, none once the window went inactive) saves the game and the options,
+// shuts down and ends the program with exit code 0: it never returns then.
+// Losing focus during play (not on the world map) opens the pause menu.
 int HandleAppEvents();
-// The modal yes/no question; 1 for yes, 0 for no. May not return (a
-// confirmed close quits).
+// The yes/no question; 1 for yes. Starts at no; Y, N, Esc, Left/Right, Enter,
+// and in mouse mode hovering and a left click (anywhere but yes answers no).
 int AskYesNo(const std::string& prompt);
+// The key and mouse-button captures of the options screen, drawn at window
+// pixels (x, y); Esc keeps current. The pointer is put back at (x, y).
+int CaptureKey(int x, int y, int current);
+int CaptureMouseButton(int x, int y, int current);
+// 1 (and input flushed) while Enter, Space, Esc or a mouse button is held;
+// else HandleAppEvents and 0. AnyGameKeyDown also takes the four bound keys.
+int ConfirmKeyDown();
+int AnyGameKeyDown();
+// The tint of a menu row: red when it is the cursor's row, else (r, g, b).
+void SetMenuRowColor(int row, int cursor, int r, int g, int b);
 // The pulsing game cursor, drawn last in a frame (mouse mode, custom cursor).
 void DrawGameCursor();
+
+// Shared by the menu screens: a spacing authored for 1024x768 at the current
+// scale (truncated), and the pointer test of a hit rectangle authored for
+// 1024x768 (each value scaled and truncated, edges included).
+int MenuSpacing(double spacing);
+int PointerInMenuRect(int x, int y, int w, int h);
+// Up and Down wrap around: below 1 becomes rows, above rows becomes 1.
+int WrapMenuCursor(int cursor, int rows);
 
 // Title, profiles, pause menu and game over.
 void PreTitleScreen();
@@ -27,6 +51,8 @@ void OptionsScreen();
 
 // Cups, magic room, statistics.
 void CupsScreen();
+// The high-score table of the profile and cups screens (its own colours).
+void DrawHiScores();
 void MagicRoomScreen();
 // Counts played seconds.
 void TickPlayTime();

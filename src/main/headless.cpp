@@ -201,10 +201,17 @@ bool LoadInputScript(const std::string& path) {
       gScript.emplace(up.frame, up);
     }
     if (e.verb == "type") {
-      ScriptEvent up;
-      up.frame = e.frame + 1;
+      // The name entry takes one typed character a frame and ends on Enter:
+      // Enter goes down once every character had its frame.
+      int64_t enterAt = e.frame + static_cast<int64_t>(e.text.size());
+      ScriptEvent down;
+      down.frame = enterAt;
+      down.verb = "key-down";
+      down.args = {VK_RETURN};
+      gScript.emplace(down.frame, down);
+      ScriptEvent up = down;
+      up.frame = enterAt + 1;
       up.verb = "key-up";
-      up.args = {VK_RETURN};
       gScript.emplace(up.frame, up);
     }
     gScript.emplace(e.frame, e);
@@ -226,7 +233,6 @@ void Apply(const ScriptEvent& e) {
     InjectMouseButton(e.args[0], false);
   } else if (e.verb == "type") {
     for (unsigned char ch : e.text) InjectTypedChar(ch);
-    InjectKey(VK_RETURN, true);
   } else if (e.verb == "close") {
     InjectClose();
   } else if (e.verb == "suspend") {

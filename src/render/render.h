@@ -111,15 +111,29 @@ void DrawFairyArrow(double p);
 void DrawWorldMapSigns();
 
 // ---------------------------------------------------------------------------
-// Steps of the scene drawn by the item, particle, panel and HUD drawing.
-// Until those land they are placeholders in render_pending.cpp.
+// Items, bags and particles (items_draw.cpp, particles_draw.cpp)
 // ---------------------------------------------------------------------------
-// Items by kind; bags lying on the ground; the particle passes before the
-// hero and after the water.
+// Steps of DrawScene. Each starts from scale 1, rotation 0, alpha 1 and the
+// world tint as the colour, and leaves them so. Every picture slot chosen by
+// level or script data that lies outside its table draws nothing.
+// The live items by kind, under the hide rule (bags excepted: see below).
 void DrawItems();
+// Every bag (kind 50) whose picture BagImages[id] is loaded, hidden or not.
 void DrawGroundBags();
+// The particles drawn before the hero (kinds 63, 8 and 5).
 void DrawParticlesPass1();
+// The particles drawn after the water surface (every other drawn kind).
 void DrawParticlesPass2();
+
+// ---------------------------------------------------------------------------
+// Steps of the scene drawn by the panel and HUD drawing, and the texts the
+// items and particles draw in the level. Until those land they are
+// placeholders in render_pending.cpp.
+// ---------------------------------------------------------------------------
+// A literal text in the small font near a level position (text signs).
+void DrawSceneText(const std::string& text, int x, int y);
+// A one-line talk bubble for a talk particle at its level position.
+void DrawTalkBubble(const std::string& text, int x, int y, float alpha);
 // The side panel and the oxygen meter, at the HUD scale, outside world-map
 // mode.
 void DrawSidePanel();

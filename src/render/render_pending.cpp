@@ -1,10 +1,6 @@
-// Filled in as the item, particle, panel and HUD drawing are built.
+// Filled in as the panel and HUD drawing are built.
 #include "render/render.h"
 
-void DrawItems() {}
-void DrawGroundBags() {}
-void DrawParticlesPass1() {}
-void DrawParticlesPass2() {}
 void DrawSidePanel() {}
 void DrawOxygenMeter() {}
 void DrawTvFrame() {}
@@ -15,3 +11,5 @@ void DrawCounterBar() {}
 void DrawQuestPanel() {}
 void DrawAreaTitle() {}
 void DrawCustomCursor(double) {}
+void DrawSceneText(const std::string&, int, int) {}
+void DrawTalkBubble(const std::string&, int, int, float) {}

@@ -53,3 +53,11 @@ int ConditionNameCount();
 // Runs the world's script file "bin\<name>.sss" line by line ("know",
 // "draw", "progress"); nothing runs when the file is missing.
 void RunBinScript(const std::string& name);
+
+// Script runners started by the items (until the runner lands they do nothing).
+// Runs lines 2 to 24 of the first level script block with that name.
+void RunNamedScript(const std::string& name);
+// Runs the world's item script n; 1 when a line gave a non-zero result.
+int RunItemScript(int n);
+// Sets BinX, BinY and runs the world's quest script.
+void RunQuestScript(int x, int y);

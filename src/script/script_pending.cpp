@@ -4,3 +4,6 @@
 void RunLevelScripts() {}
 void ApplyCupScripts() {}
 void RunBinScript(const std::string&) {}
+void RunNamedScript(const std::string&) {}
+int RunItemScript(int) { return 0; }
+void RunQuestScript(int, int) {}

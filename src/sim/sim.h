@@ -2,6 +2,7 @@
 // scripted characters, vehicles and water.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/core.h"
@@ -63,7 +64,10 @@ void ClampHeroToArea();
 void AnimateHero();
 // Moves the pointer onto the hero (mouse mode, the frame after an area entry).
 void MovePointerToHero();
-// Poses the hero: act, its frame count, the frame position.
+// Poses the hero: act, its frame count, the frame position; a spin jump
+// (HeroJump and JumpForm 1) poses act 16 and a stun (HeroStar) act 17 at
+// frame 1 instead, keeping the requested act's frame count. An act outside
+// HeroAnimTable has no frames.
 void SetHeroAct(int act, float frame);
 
 // Area entry: makes the hero's area current and rebuilds its live objects.
@@ -94,9 +98,83 @@ void MoveVehicle();
 void AnimateVehicle();
 void UpdateWater();
 
-// Items and the bag.
+// ---------------------------------------------------------------------------
+// Items (items.cpp, items_pickup.cpp, items_spawn.cpp)
+// ---------------------------------------------------------------------------
+// Item kinds (IType.tip, RIType.tip; the same number is the picture slot).
+enum {
+  ITEM_START = 1,
+  ITEM_QUEST = 7,
+  ITEM_PRIZE_BOX = 8,
+  ITEM_CUP = 10,
+  ITEM_LIFE = 11,
+  ITEM_TICKET = 12,
+  ITEM_COIN_FIRST = 26,
+  ITEM_COIN_LAST = 30,
+  ITEM_HEALTH_FIRST = 31,
+  ITEM_HEALTH_LAST = 35,
+  ITEM_GREAT = 36,
+  ITEM_GOLD = 37,
+  ITEM_LOCK = 38,
+  ITEM_KEY = 39,
+  ITEM_SHOP = 43,
+  ITEM_BAG = 50,
+  ITEM_TRIGGER = 52,
+  ITEM_SCRIPT = 53,
+};
+
+// What the kind rules of one frame's item walk report back to it.
+struct ItemWalk {
+  int gateNeed = 0;    // 1: a closed gate, a locked door or a shop keeps the need hint shown
+  int areaChange = 0;  // 1: a door or a teleport put the hero into another area
+  int onPad = 0;       // 1: the hero stands on an automatic teleport pad
+  int stop = 0;        // 1: the walk ends after the current item (a bumper hit)
+};
+
+// Once per "game" frame while AreaEnterDelay is 0: every live item acts on
+// the hero by its kind; then the area is entered again when a door or a
+// teleport asked for it.
 void UpdateItems();
+// Right after UpdateItems: hidden items and walls near the hero show
+// themselves, vanishing walls vanish.
 void DiscoverHidden();
+// Makes a live item at run time (no template): it pops up and falls when it
+// is a collectable. sourceKind 0 means the item is its own source.
+void SpawnItem(int kind, int x, int y, int sourceKind, int id, int sx, int sy);
+// Makes a collected item stay gone: its own template is removed (not in the
+// TV view), or the container it came out of is emptied (also in the TV
+// view). Nothing while the area keeps its templates or for shop goods.
+void ConsumeItemTemplate(int x, int y, int sourceKind, int kind);
+// The ground probe of a falling item: the new falling state (0 resting,
+// 1 falling, -1 landing).
+int ProbeItemGround(int speed, int state, int x, int y);
+
+// Shared by the item rules.
+// 1 when the hero's box touches the item's 40 x 40 box (margin 8).
+int HeroTouchesItem(const IType& item);
+// count sparkles (particle kind 2) at the item.
+void SpawnSparkles(const IType& item, int count);
+// The floating text of line n of the global set "text" at the hero.
+void ShowHeroText(int line);
+// The falling step of a popped item (factor: pixels per unit of speed);
+// returns 1 when the item fell below y 1000.
+int ItemFallStep(IType& item, float factor);
+// The rule of a pick-up kind (quest items, cups, lives, tickets, coins,
+// health, great treasures, gold, locks, keys); 1 when the item is to be
+// removed at the end of its turn. Other kinds return 0 and do nothing.
+int UpdatePickUpItem(const std::shared_ptr<IType>& item);
+
+// The kind rules of doors, gates, teleports, hiding places, the cab stand
+// and the shop (kinds 2..6, 9, 13..16, 42..48).
+// 1 while the hero touches a closed ticket gate; runs the use press on it.
+int UpdateTicketGates();
+void UpdateGateItem(IType& item, ItemWalk& walk);
+// The kind rules of prize boxes, springs, pads, bouncers, sources, bumpers,
+// the ball dispenser and bags (kinds 8, 17..25, 50).
+// The hero takes up a bag with the use press.
+void PickUpBag();
+void UpdateSpringItem(IType& item, ItemWalk& walk);
+// Throws the carried bag with the use press.
 void ThrowBag();
 
 // Enemies.

@@ -6,16 +6,6 @@
 #include <climits>
 #include <cstdlib>
 
-void ReadHeroInput() {}
-void AutoWalkHero() {}
-void ApplyScriptedInput() {}
-void UpdateHeroPhysics() {}
-void MoveHero() {}
-void CheckGrabHold() {}
-void ClampHeroToArea() {}
-void AnimateHero() {}
-void MovePointerToHero() {}
-void SetHeroAct(int, float) {}
 void UpdateZones() {}
 void AwardRating(int) {}
 void ClearAutoInput() {}
@@ -25,8 +15,10 @@ void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
 void UpdateWater() {}
-void UpdateItems() {}
-void DiscoverHidden() {}
+int UpdateTicketGates() { return 0; }
+void UpdateGateItem(IType&, ItemWalk&) {}
+void PickUpBag() {}
+void UpdateSpringItem(IType&, ItemWalk&) {}
 void ThrowBag() {}
 void UpdateEnemies() {}
 void UpdateParticles() {}

@@ -288,7 +288,7 @@ TEST_F(FrameLoop, ScreensLeaveOnTheirKeys) {
       {"options", 0, 2, "pretitle"},
       {"options", VK_RETURN, 0, "options"},
       {"main", VK_ESCAPE, 0, "game"},
-      {"main", VK_RETURN, 0, "main"},
+      {"main", VK_RETURN, 0, "game"},  // the first row, continue
       {"main", 0, 2, "main"},
       {"title", VK_ESCAPE, 0, "title"},
   };

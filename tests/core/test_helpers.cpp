@@ -234,7 +234,7 @@ TEST_F(HelpersTest, NeedHintFadesToExactlyOneAndZero) {
 }
 
 TEST_F(HelpersTest, HighlightRingsOnItemsAndTheShopsThatSellThem) {
-  if (!ParticlesAreSpawned()) GTEST_SKIP() << "SpawnParticle is still a placeholder";
+  ASSERT_TRUE(ParticlesAreSpawned());
   const int kTicket = 12, kKey = 39, kShop = 43;
   AddItem(kTicket, 10.9f, 20.2f);
   AddItem(kShop, -30.7f, 40, 0, kTicket);  // sells a ticket

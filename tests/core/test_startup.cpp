@@ -225,24 +225,30 @@ std::string DumpValue(const std::string& json, const std::string& name) {
 
 TEST(StartupRun, LoadingBarThenPretitleThenAQuitWithExitCodeZero) {
   Install in;
-  // Frames 1 to 7 are the loading screen (no logo list, no logo frames).
+  // Frames 1 to 7 are the loading screen (no logo list, no logo frames);
+  // frame 8 is the name entry of the free profile slot, which Enter ends.
+  in.install.Write("enter.txt", "9 key-tap 13\n");
   std::vector<std::string> bar, mode;
-  for (int frames = 1; frames <= 8; ++frames) {
-    ASSERT_EQ(RunRunner(in, "--frames " + std::to_string(frames) + " --dump '" +
+  for (int frames = 1; frames <= 9; ++frames) {
+    ASSERT_EQ(RunRunner(in, "--frames " + std::to_string(frames) + " --input '" +
+                                (in.install / "enter.txt") + "' --dump '" +
                                 (in.user / "dump.json") + "'"),
               0);
     std::string json = in.user.Read("dump.json");
     bar.push_back(DumpValue(json, "LoadProgress"));
     mode.push_back(DumpValue(json, "ScreenMode"));
   }
-  EXPECT_EQ(bar, (std::vector<std::string>{"0", "10", "30", "50", "70", "90", "100", "100"}));
+  EXPECT_EQ(bar,
+            (std::vector<std::string>{"0", "10", "30", "50", "70", "90", "100", "100", "100"}));
   EXPECT_EQ(mode.front(), "\"\"");
+  EXPECT_EQ(mode[7], "\"\"");
   EXPECT_EQ(mode.back(), "\"pretitle\"");
 
-  // A first run, then the window's close control at frame 20. A name is
-  // typed for the empty profile slot in case start-up asks for one.
+  // A first run, then the window's close control at frame 20, confirmed
+  // with Y (full screen asks in the game's own dialog). A name is typed for
+  // the empty profile slot, whose entry opens after the loading bar.
   Install run;
-  run.install.Write("input.txt", "8 type Hero\n20 close\n");
+  run.install.Write("input.txt", "9 type Hero\n20 close\n22 key-tap 89\n");
   ASSERT_EQ(RunRunner(run, "--input '" + (run.install / "input.txt") + "' --events '" +
                                (run.install / "events.txt") + "'"),
             0);
@@ -277,6 +283,16 @@ void RunStartupAndCallAgain(const std::string& install, const std::string& user)
   ChangeDirectory(install);
   UserFolderOverride = user;
   Hooks().onFrame = [](int64_t frame) {
+    // Enter ends the name entry of the free slot (its first frame is 8); Y
+    // confirms the close below in the game's own question.
+    if (frame == 8) {
+      InjectKey(VK_RETURN, true);
+      InjectKey(VK_RETURN, false);
+    }
+    if (frame > 10) {
+      InjectKey('Y', true);
+      InjectKey('Y', false);
+    }
     if (frame != 10) return;
     std::string mode = ScreenMode;
     MainInit();

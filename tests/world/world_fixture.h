@@ -22,6 +22,11 @@ class WorldFixture : public ::testing::Test {
     CurrentWorld = 0;
     savedHooks = Hooks();
     Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
+    // A free slot asks for a name: the player confirms at once, typing none.
+    Hooks().onFrame = [](int64_t) {
+      InjectKey(VK_RETURN, true);
+      InjectKey(VK_RETURN, false);
+    };
   }
   void TearDown() override {
     Hooks() = savedHooks;

@@ -1,0 +1,223 @@
+// The particles, in two passes: the few kinds that lie behind the hero, and
+// the rest after the walls, the enemies and the water.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "render/render.h"
+
+namespace {
+
+void SetWorldTint() { SetColorRGB(DrawColorR, DrawColorG, DrawColorB); }
+
+void DrawAt(const TImagePtr& image, double x, double y, int cell) {
+  DrawImageCell(image, x - ViewX, y - ViewY, cell);
+}
+
+void ResetTransform() {
+  SetDrawAlpha(1);
+  SetDrawRotation(0);
+  SetDrawScale(1, 1);
+}
+
+// A colour component from a timer that may run far past 255; the drawing
+// layer would clamp it anyway, this keeps the product from overflowing.
+int Component(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); }
+
+// The kinds drawn before the hero; the others wait for the second pass.
+void DrawFirstPass(const PType& p) {
+  const int a = Int(p.a);
+  switch (p.tip) {
+    case 63: {  // flash
+      const double s = (9 + p.a) * 0.1;
+      SetDrawScale(s, s);
+      SetDrawAlpha(p.a);
+      DrawAt(At(PfxImages, 6), p.x, p.y, 0);
+      break;
+    }
+    case 8:  // parked vehicle: its second picture, under the body
+      DrawAt(At(VehicleImages, p.vid, 1), p.x, p.y, 0);
+      break;
+    case 5:  // match ball: the slow picture while it barely rolls
+      DrawAt(At(PfxImages, AbsReal(p.xx) < 1 ? 4 : 5), p.x, p.y, a);
+      break;
+    default:
+      return;
+  }
+  ResetTransform();
+}
+
+// Alpha, then the effect picture at (x, y + yy): the comic-style bursts.
+void DrawBurst(const PType& p, double alpha, const TImagePtr& image) {
+  SetDrawAlpha(alpha);
+  DrawAt(image, p.x, p.y + p.yy, 0);
+}
+
+void DrawSecondPass(const PType& p) {
+  const int a = Int(p.a);
+  const int t = p.t;
+  const double now = TimeMs();
+  if (p.tip >= 26 && p.tip <= 35) {
+    // Flying collectables look like the items they become.
+    DrawAt(At(ImageLib, 3, p.tip), p.x, p.y, a);
+    return;
+  }
+  switch (p.tip) {
+    case 62:
+      DrawAt(At(PfxImages, 10), p.x, p.y, a);
+      break;
+    case 61:
+      SetDrawScale(2, 2);
+      DrawAt(At(PfxImages, 10), p.x, p.y, a);
+      break;
+    case 60:
+      SetDrawRotation(p.vid);
+      DrawAt(At(PfxImages, 8), p.x, p.y, 0);
+      break;
+    case 59:
+      DrawAt(FlashImage, p.x, p.y, a);
+      break;
+    case 58:
+    case 57:
+    case 56:
+      // Bubbles, rain drops and snow flakes, sized by their variant.
+      SetDrawScale(p.vid * 0.1, p.vid * 0.1);
+      DrawAt(At(WeatherImages, p.tip - 56), p.x, p.y, 0);
+      break;
+    case 55:
+      SetDrawScale(t * 0.02, t * 0.02);
+      SetDrawRotation(now * 0.5 + p.vid);
+      DrawBurst(p, t * 0.075, At(CmxImages, 8));
+      break;
+    case 54:
+      SetDrawRotation(now * 0.2);
+      DrawBurst(p, t * 0.1, At(CmxImages, 7));
+      break;
+    case 52:
+      SetDrawScale(t * 0.03, t * 0.03);
+      DrawBurst(p, t * 0.05, At(CmxImages, 5));
+      break;
+    case 48:
+    case 49:
+    case 50:
+    case 51:
+    case 53:
+      DrawBurst(p, t * 0.1, At(CmxImages, p.tip - 47));
+      break;
+    case 47:
+      DrawTalkBubble(p.text, Int(p.x), Int(p.y), p.a);
+      break;
+    case 46:  // finish line across the area
+      for (int i = 0; i <= 21; ++i) DrawAt(FinishImage, LevelLeft + 48.0 * i, p.y, 0);
+      break;
+    case 45:  // floating text
+      SetDrawAlpha(p.a);
+      SetDrawScale(0.75, 0.75);
+      SetColorRGB(255, 0, 0);
+      DrawBitmapText(0, p.text, p.x - ViewX, p.y - ViewY, 12, 1);
+      SetWorldTint();
+      break;
+    case 44:
+      SetDrawRotation(t);
+      DrawAt(LaserballImage, p.x, p.y, a);
+      break;
+    case 43:
+      DrawAt(Bomb2Image, p.x, p.y, a);
+      break;
+    case 42:
+      DrawAt(BombImage, p.x, p.y, a);
+      break;
+    case 41:
+      SetDrawRotation(now * 0.1);
+      DrawAt(SnowballImage, p.x, p.y, 0);
+      break;
+    case 40:
+      DrawAt(Bomb3Image, p.x, p.y, 0);
+      break;
+    case 25:
+      SetDrawAlpha(p.a);
+      SetDrawRotation(p.n);
+      SetDrawScale(t * 0.04, t * 0.04);
+      DrawAt(At(PfxImages, 0), p.x, p.y, 0);
+      break;
+    case 24:
+      DrawAt(At(PfxImages, 27), p.x, p.y, a);
+      break;
+    case 23:
+      DrawAt(At(PfxImages, 26), p.x, p.y, a);
+      break;
+    case 22:
+      DrawAt(At(PfxImages, 25), p.x, p.y, a);
+      break;
+    case 20:
+      DrawAt(At(PfxImages, 16), p.x, p.y, a);
+      break;
+    case 19:
+      DrawAt(At(PfxImages, 19), p.x, p.y, a);
+      break;
+    case 18:  // quest item flying to the panel, with its thank-you note
+      DrawAt(At(PackItemImages, 1), p.x, p.y, a);
+      if (PackItemMode == 1 && p.vid > 0) {
+        SetDrawAlpha(p.vid * 0.0025);
+        DrawAt(At(PfxImages, 28), p.x - 22, p.y - 32, 0);
+      }
+      break;
+    case 12:  // the cab
+      DrawAt(At(PfxImages, 14), p.x, p.y + p.yy, 0);
+      break;
+    case 11:
+      DrawAt(At(PfxImages, 10), p.x, p.y, a);
+      break;
+    case 10:
+      DrawAt(At(PfxImages, 12), p.x, p.y, 0);
+      break;
+    case 9:  // upward laser: narrow and long while young
+      SetDrawScale(t * 0.01 + 0.25, 1 + (100.0 - t) * 0.01);
+      DrawAt(At(PfxImages, 10), p.x, p.y, 14);
+      break;
+    case 8:  // parked vehicle body, over the picture of the first pass
+      DrawAt(At(VehicleImages, p.vid, 0), p.x, p.y, 0);
+      break;
+    case 7:
+      SetDrawAlpha(t * 0.05);
+      SetDrawRotation(p.a);
+      DrawAt(At(PfxImages, 7), p.x, p.y, p.n);
+      break;
+    case 4:
+      SetDrawAlpha(t * 0.15);
+      DrawAt(At(PfxImages, 3), p.x, p.y, a);
+      break;
+    case 3:
+      DrawBurst(p, t * 0.1, TapImage);
+      break;
+    case 2:  // spark cooling from red to yellow
+      SetDrawAlpha(t * 0.5);
+      SetColorRGB(255, Component(int64_t{t} * 12), 0);
+      DrawAt(At(PfxImages, 2), p.x, p.y, 0);
+      SetWorldTint();
+      break;
+    case 1:
+      SetDrawAlpha(t * 0.07);
+      DrawAt(At(PfxImages, 2), p.x, p.y, 0);
+      break;
+    case 0:  // the hero's aura follows him, not the particle
+      SetDrawAlpha(p.a);
+      SetDrawRotation(p.n);
+      SetDrawScale(t * 0.04, t * 0.04);
+      DrawAt(At(PfxImages, 0), HeroX, HeroY, 0);
+      break;
+    default:
+      return;
+  }
+  ResetTransform();
+}
+
+}  // namespace
+
+void DrawParticlesPass1() {
+  for (const auto& p : ParticleList) DrawFirstPass(*p);
+}
+
+void DrawParticlesPass2() {
+  for (const auto& p : ParticleList) DrawSecondPass(*p);
+}

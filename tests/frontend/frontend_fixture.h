@@ -1,0 +1,74 @@
+// A fresh game state for the menu screens and dialogs, driven in process:
+// the reported events are recorded and a dialog's own frames can be answered
+// by a list of steps, one run after each presented frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "frontend/frontend.h"
+
+class FrontendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformInit();
+    SetVirtualClock(false);
+    SetVirtualClock(true);
+    ResetStartupState();
+    ScreenScale = 1.0f;
+    SoundOption = 1;
+    FullScreenOption = 1;
+    ClearKeys();
+    ClearMouse();
+    InjectMouseMove(0, 0);  // where the remembered point of the input mode is
+    InjectSuspend(false);
+    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
+    Hooks().onFrame = [this](int64_t) {
+      ++framesSeen;
+      if (next < steps.size()) {
+        steps[next++]();
+      } else if (framesSeen > 600) {
+        // A dialog that never ends would hang the suite: fail and get out.
+        ADD_FAILURE() << "a dialog is still open after 600 frames";
+        InjectKey(VK_ESCAPE, true);
+        InjectKey(VK_ESCAPE, false);
+      }
+    };
+  }
+  void TearDown() override {
+    Hooks() = PlatformHooks{};
+    ClearKeys();
+    ClearMouse();
+    InjectSuspend(false);
+    ResetStartupState();
+  }
+
+  // Steps answering the frames a dialog presents, in order.
+  void AfterFrames(std::vector<std::function<void()>> s) {
+    steps = std::move(s);
+    next = 0;
+    framesSeen = 0;
+  }
+  static void Tap(int vk) {
+    InjectKey(vk, true);
+    InjectKey(vk, false);
+  }
+  static void Click(int button) {
+    InjectMouseButton(button, true);
+    InjectMouseButton(button, false);
+  }
+  int Count(const std::string& e) const {
+    int n = 0;
+    for (const std::string& x : events) n += x == e;
+    return n;
+  }
+
+  std::vector<std::string> events;
+  std::vector<std::function<void()>> steps;
+  size_t next = 0;
+  int framesSeen = 0;
+};

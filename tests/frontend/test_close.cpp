@@ -1,0 +1,71 @@
+// The window's close control through the runner: refused it keeps playing;
+// confirmed, from the frame loop or from inside a dialog, it saves, writes
+// the options and ends with exit code 0 before the frame limit.
+#include <gtest/gtest.h>
+
+#include "frontend/runner_fixture.h"
+
+namespace {
+
+constexpr int kFrameLimit = 300;
+
+struct CloseCase {
+  const char* what;
+  int fullScreen;
+  bool start;         // --start: straight into play
+  const char* input;  // the input script
+  bool quits;         // ended by the quit path before the frame limit
+  const char* mode;   // ScreenMode at the end
+  bool systemBox;     // "Exit from the Game?" was asked
+  bool question;      // the game's own question opened ("win 2")
+};
+
+// Start-up shows the loading bar in frames 1 to 7; the title menu is up from
+// frame 52 (pretitle fades in over 44 frames). With --start the level's own
+// loading screen runs until about frame 80 (loading screens look for no close
+// request), so the cases in play act from frame 120.
+TEST(CloseRequest, RefusedKeepsPlayingConfirmedSavesAndExits) {
+  const CloseCase cases[] = {
+      {"full screen, answered no in play", 1, true, "120 close\n125 key-tap 78\n", false, "game",
+       false, true},
+      {"windowed, cancelled in play", 0, true, "10 answer cancel\n120 close\n", false, "game", true,
+       false},
+      {"full screen, yes in play", 1, true, "120 close\n125 key-tap 89\n", true, "game", false,
+       true},
+      {"windowed, OK in play", 0, true, "120 close\n", true, "game", true, false},
+      // The title's own exit question is open when the close comes: a second
+      // question opens inside it, and its yes ends the program from there.
+      {"full screen, yes inside the exit question", 1, false,
+       "60 key-tap 38\n62 key-tap 13\n70 close\n75 key-tap 89\n", true, "title", false, true},
+      {"windowed, OK inside the exit question", 0, false,
+       "60 key-tap 38\n62 key-tap 13\n70 close\n", true, "title", true, true},
+      {"full screen, no inside the exit question", 1, false,
+       "60 key-tap 38\n62 key-tap 13\n70 close\n75 key-tap 78\n80 key-tap 78\n", false, "title",
+       false, true},
+      // Once the window went inactive nobody is asked.
+      {"inactive window", 1, true, "120 suspend\n130 close\n", true, "main", false, false},
+      {"the title's exit row", 1, false, "60 key-tap 38\n62 key-tap 13\n70 key-tap 89\n", true,
+       "title", false, true},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunnerUser run(c.fullScreen);
+    std::string args = "--frames " + std::to_string(kFrameLimit) + (c.start ? " --start" : "");
+    ASSERT_EQ(run.Run(c.input, args), 0);
+    int frames = std::atoi(run.Dump("frames").c_str());
+    EXPECT_EQ(frames < kFrameLimit, c.quits) << frames;
+    EXPECT_EQ(run.Dump("ScreenMode"), "\"" + std::string(c.mode) + "\"");
+    EXPECT_EQ(run.HasEvent("notice Exit from the Game?"), c.systemBox);
+    EXPECT_EQ(run.HasEvent("sfx win 2"), c.question);
+    EXPECT_EQ(run.OptionsRewritten(), c.quits);
+    if (c.start) {
+      // The level load saves once; a quit saves the profile again. (An inode
+      // can be reused by the next atomic write, so count saves instead.)
+      EXPECT_EQ(run.SaveCount(), c.quits ? 2 : 1);
+    } else {
+      EXPECT_EQ(run.HiScoresRewritten(), c.quits);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Level 1 of the demo world shows what the hero can do: the pillar is climbed
+// by its ledge, the Clover Garden's cliff is a drop that hurts, its pool is
+// swum in.
+#include <gtest/gtest.h>
+
+#include "sim/demo_level.h"
+
+namespace {
+
+class HeroDemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDir_ = CurrentDirectory();
+    ASSERT_TRUE(StartDemoLevel(1));
+  }
+  void TearDown() override { EndDemoLevel(oldDir_); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      RunGameFrame();
+      AdvanceVirtualClock(17);
+    }
+  }
+  void Tap(int vk) {
+    InjectKey(vk, true);
+    Frames(1);
+    InjectKey(vk, false);
+  }
+  // The hero put at (x, y) of the level, in the area that holds x.
+  void PutHero(float x, float y) {
+    HeroX = x;
+    HeroY = y;
+    HeroSx = HeroSy = 0;
+    WallList.Clear();
+    EnterHeroAreaIfNeeded();
+    Frames(30);
+  }
+  std::string oldDir_;
+};
+
+TEST_F(HeroDemoTest, ThePillarIsClimbedByItsLedge) {
+  PutHero(1545, 800);  // on the plank beside the pillar
+  ASSERT_NEAR(HeroY, 817, 2) << "standing on the plank";
+  InjectKey(VK_RIGHT, true);
+  Tap(VK_UP);
+  for (int i = 0; i < 80 && HeroZahvat == 0; ++i) Frames(1);
+  ASSERT_EQ(HeroZahvat, 1) << "the jump at the pillar catches its ledge";
+  Frames(10);
+  Tap(VK_UP);
+  for (int i = 0; i < 80 && HeroX < 1595; ++i) Frames(1);
+  InjectKey(VK_RIGHT, false);
+  Frames(40);
+  EXPECT_GT(HeroX, 1572);
+  EXPECT_NEAR(HeroY, 748 - 25, 2) << "on top of the pillar";
+}
+
+TEST_F(HeroDemoTest, TheGardenCliffHurtsAndThePoolIsSwumIn) {
+  PutHero(300 - 1124, 280);  // where the door from the meadow lets him out
+  ASSERT_EQ(CurrentArea, 2);
+  ASSERT_NEAR(HeroY, 307, 2) << "on the cliff";
+  InjectKey(VK_RIGHT, true);
+  Frames(300);
+  InjectKey(VK_RIGHT, false);
+  Frames(30);
+  EXPECT_NEAR(HeroY, 867, 2) << "on the ground below";
+  EXPECT_EQ(HeroHp, 63) << "the drop hurt";
+
+  InjectKey(VK_LEFT, true);
+  bool swam = false;
+  for (int i = 0; i < 400 && !swam; ++i) {
+    Frames(1);
+    swam = HeroInWater == 1 && HeroAct == 18;
+  }
+  InjectKey(VK_LEFT, false);
+  EXPECT_TRUE(swam);
+  EXPECT_LT(HeroX, 192 - 1124);
+
+  // Strokes up, out of the water and onto the first plank over the pool.
+  HeroX = 96 - 1124;
+  bool onPlank = false;
+  for (int i = 0; i < 40 && !onPlank; ++i) {
+    Tap(VK_UP);
+    Frames(7);
+    onPlank = HeroInWater == 0 && HeroJump == 0 && HeroY < 805;
+  }
+  EXPECT_TRUE(onPlank) << "he climbs out by the planks";
+}
+
+}  // namespace
