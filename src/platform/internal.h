@@ -50,4 +50,6 @@ bool EncodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>*
 enum { IMAGE_TEX_BLEND = 0, IMAGE_TEX_MASK = 1, IMAGE_TEX_SOLID = 2 };
 // The texture of the given kind for the current renderer, built on first use,
 // and the cell's place in it; null when the image or cell cannot be drawn.
+// Kinds whose texels would be the same share one texture; the call sets the
+// kind's own blend mode on it, so draw with it before asking for another kind.
 SDL_Texture* ImageCellTexture(const TImage* image, int cell, int kind, SDL_Rect* src);
