@@ -1,9 +1,9 @@
 // The drawing state and the drawing calls, all into the canvas.
 //
-// Each blend mode draws with its own texture of the image (see
-// ImageCellTexture), so that SDL's fixed blend modes give exactly what the
-// game expects: mask = alpha cut at 128 and drawn opaque, solid = alpha 255
-// copied, alpha = the image's alpha times the draw alpha.
+// Each blend mode draws with a texture made for it (see ImageCellTexture;
+// modes share one only where its texels would be the same), so that SDL's
+// fixed blend modes give exactly what the game expects: mask = alpha cut at 128 and drawn opaque,
+// solid = alpha 255 copied, alpha = the image's alpha times the draw alpha.
 #include <SDL.h>
 
 #include <algorithm>
