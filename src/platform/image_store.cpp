@@ -350,6 +350,8 @@ static int TextureSlot(const TImage& img, int kind) {
   return kind;
 }
 
+bool ImageIsOpaque(const TImage* image) { return image && image->alpha == ALPHA_OPAQUE; }
+
 SDL_Texture* ImageCellTexture(const TImage* image, int cell, int kind, SDL_Rect* src) {
   if (!image || cell < 0 || cell >= image->count || kind < 0 || kind > 2 || !PlatformRenderer())
     return nullptr;

@@ -53,3 +53,5 @@ enum { IMAGE_TEX_BLEND = 0, IMAGE_TEX_MASK = 1, IMAGE_TEX_SOLID = 2 };
 // Kinds whose texels would be the same share one texture; the call sets the
 // kind's own blend mode on it, so draw with it before asking for another kind.
 SDL_Texture* ImageCellTexture(const TImage* image, int cell, int kind, SDL_Rect* src);
+// True when every texel of the image is opaque once masked.
+bool ImageIsOpaque(const TImage* image);
