@@ -1,9 +1,9 @@
 // The drawing state and the drawing calls, all into the canvas.
 //
-// Each blend mode draws with its own texture of the image (see
-// ImageCellTexture), so that SDL's fixed blend modes give exactly what the
-// game expects: mask = alpha cut at 128 and drawn opaque, solid = alpha 255
-// copied, alpha = the image's alpha times the draw alpha.
+// Each blend mode draws with a texture made for it (see ImageCellTexture;
+// modes share one only where its texels would be the same), so that SDL's
+// fixed blend modes give exactly what the game expects: mask = alpha cut at 128 and drawn opaque,
+// solid = alpha 255 copied, alpha = the image's alpha times the draw alpha.
 #include <SDL.h>
 
 #include <algorithm>
@@ -75,7 +75,15 @@ static SDL_Texture* PrepareCell(const TImagePtr& image, int cell, SDL_Rect* src)
   SDL_Texture* tex = ImageCellTexture(image.get(), cell, kind, src);
   if (!tex) return nullptr;
   SDL_SetTextureColorMod(tex, ClampByte(g_draw.r), ClampByte(g_draw.g), ClampByte(g_draw.b));
-  SDL_SetTextureAlphaMod(tex, kind == IMAGE_TEX_BLEND ? AlphaByte() : 255);
+  Uint8 alpha = kind == IMAGE_TEX_BLEND ? AlphaByte() : 255;
+  SDL_SetTextureAlphaMod(tex, alpha);
+  // An opaque picture drawn at full alpha and unturned covers exactly what
+  // blending would give, and a plain copy is far cheaper on the software
+  // renderer (full-screen backgrounds are drawn every frame). A turned draw
+  // keeps blending: the corners of its turned rectangle are transparent.
+  if (kind != IMAGE_TEX_SOLID && alpha == 255 && ImageIsOpaque(image.get()) &&
+      std::fmod(g_draw.rotation, 360.0) == 0.0)
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   return tex;
 }
 

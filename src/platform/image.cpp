@@ -2,7 +2,8 @@
 //
 // libpng and libjpeg report errors by longjmp, which skips destructors. The
 // decoding functions therefore hold only plain C structures and malloc'd
-// buffers, and their callers copy the result into a vector once they return.
+// buffers; the buffer they fill is handed over as it is, never copied (a
+// full-screen picture is 3 MB a copy).
 #include <SDL.h>
 #include <png.h>
 
@@ -283,49 +284,48 @@ static uint8_t* DecodeJpegPixels(const uint8_t* data, size_t size, int* outW, in
 // ---------------------------------------------------------------------------
 // BMP (SDL's own reader)
 // ---------------------------------------------------------------------------
-static bool DecodeBmp(const uint8_t* data, size_t size, std::vector<uint8_t>* rgba, int* outW,
-                      int* outH) {
-  if (size > 0x7fffffff) return false;
+static uint8_t* DecodeBmpPixels(const uint8_t* data, size_t size, int* outW, int* outH) {
+  if (size > 0x7fffffff) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  if (!rw) return false;
+  if (!rw) return nullptr;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-  if (!loaded) return false;
+  if (!loaded) return nullptr;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!s) return false;
-  bool ok = SizeAllowed(s->w, s->h) && SDL_LockSurface(s) == 0;
-  if (ok) {
+  if (!s) return nullptr;
+  uint8_t* pixels = nullptr;
+  if (SizeAllowed(s->w, s->h) && SDL_LockSurface(s) == 0) {
     size_t rowBytes = static_cast<size_t>(s->w) * 4;
-    rgba->resize(rowBytes * s->h);
-    for (int y = 0; y < s->h; ++y)
-      memcpy(rgba->data() + y * rowBytes, static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
-             rowBytes);
+    pixels = static_cast<uint8_t*>(malloc(rowBytes * s->h));
+    if (pixels) {
+      for (int y = 0; y < s->h; ++y)
+        memcpy(pixels + y * rowBytes, static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+               rowBytes);
+      *outW = s->w;
+      *outH = s->h;
+    }
     SDL_UnlockSurface(s);
-    *outW = s->w;
-    *outH = s->h;
   }
   SDL_FreeSurface(s);
-  return ok;
+  return pixels;
 }
 
-bool DecodePicture(const uint8_t* data, size_t size, std::vector<uint8_t>* rgba, int* width,
-                   int* height) {
+bool DecodePicture(const uint8_t* data, size_t size, DecodedPicture* out) {
   static const uint8_t kPngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (!data) return false;
+  if (!data || !out) return false;
   uint8_t* pixels = nullptr;
   int w = 0, h = 0;
   // The kind is told by the content; a name's extension says nothing reliable.
-  if (size >= 8 && memcmp(data, kPngSig, 8) == 0) {
+  if (size >= 8 && memcmp(data, kPngSig, 8) == 0)
     pixels = DecodePngPixels(data, size, &w, &h);
-  } else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+  else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
     pixels = DecodeJpegPixels(data, size, &w, &h);
-  } else if (size >= 2 && data[0] == 'B' && data[1] == 'M') {
-    return DecodeBmp(data, size, rgba, width, height);
-  }
+  else if (size >= 2 && data[0] == 'B' && data[1] == 'M')
+    pixels = DecodeBmpPixels(data, size, &w, &h);
   if (!pixels) return false;
-  rgba->assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-  free(pixels);
-  *width = w;
-  *height = h;
+  free(out->rgba);
+  out->rgba = pixels;
+  out->width = w;
+  out->height = h;
   return true;
 }

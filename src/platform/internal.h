@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,19 @@ struct TImage;
 // Changes whenever a renderer is created or destroyed: a texture built under
 // another generation belongs to a renderer that is gone.
 int RendererGeneration();
-// Decodes a PNG, JPEG or BMP held in memory to 8-bit RGBA rows, top to bottom;
-// false for anything damaged or of another kind.
-bool DecodePicture(const uint8_t* data, size_t size, std::vector<uint8_t>* rgba, int* width,
-                   int* height);
+// A decoded picture: 8-bit RGBA rows, top to bottom, in memory of malloc.
+struct DecodedPicture {
+  uint8_t* rgba = nullptr;
+  int width = 0;
+  int height = 0;
+  DecodedPicture() = default;
+  DecodedPicture(const DecodedPicture&) = delete;
+  DecodedPicture& operator=(const DecodedPicture&) = delete;
+  ~DecodedPicture() { free(rgba); }
+};
+// Decodes a PNG, JPEG or BMP held in memory; false (and out unchanged) for
+// anything damaged or of another kind.
+bool DecodePicture(const uint8_t* data, size_t size, DecodedPicture* out);
 // Encodes 8-bit RGBA rows, top to bottom, as a PNG file image.
 bool EncodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>* out);
 // The three textures an image may be drawn with: its own alpha (alpha mode),
@@ -40,4 +50,8 @@ bool EncodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>*
 enum { IMAGE_TEX_BLEND = 0, IMAGE_TEX_MASK = 1, IMAGE_TEX_SOLID = 2 };
 // The texture of the given kind for the current renderer, built on first use,
 // and the cell's place in it; null when the image or cell cannot be drawn.
+// Kinds whose texels would be the same share one texture; the call sets the
+// kind's own blend mode on it, so draw with it before asking for another kind.
 SDL_Texture* ImageCellTexture(const TImage* image, int cell, int kind, SDL_Rect* src);
+// True when every texel of the image is opaque once masked.
+bool ImageIsOpaque(const TImage* image);

@@ -115,6 +115,63 @@ TEST_F(DisplayTest, ImagesStayDrawableWhenTheDisplayIsReopened) {
   EXPECT_TRUE(SameColor(CanvasPixel(2, 2), {200, 50, 25, 255}));
 }
 
+// An image keeps no pixels: each texture, after a reopen too, and ImagePixel
+// decode its picture again. That must give what was loaded, whatever became
+// of the file and of the transparent colour since.
+TEST_F(DisplayTest, ImagesDecodeAgainWhatWasReadAtLoadTime) {
+  const Rgba red = {200, 50, 25, 255}, black = {0, 0, 0, 255}, green = {10, 200, 30, 200},
+             blue = {40, 60, 220, 255}, grey = {100, 100, 100, 255};
+  // 6 x 2 in cells of 2 x 2; cells 1 and 2 are loaded.
+  std::vector<Rgba> px(12, Rgba{255, 255, 0, 255});
+  px[2] = red, px[3] = black, px[8] = green, px[9] = red;
+  px[4] = px[5] = px[10] = px[11] = blue;
+  std::string path = WriteScratchFile("decode_again.png", RgbaPng(6, 2, px));
+  TImagePtr img = LoadImageCells(path, 2, 2, 1, 2);
+  ASSERT_TRUE(img);
+  static const std::vector<uint8_t> builtIn = RgbaPng(1, 1, {blue});
+  RegisterEmbeddedFile("draw\\decode_again.png", builtIn.data(), builtIn.size());
+  TImagePtr embedded = LoadImageFile("incbin::draw\\decode_again.png");
+  ASSERT_TRUE(embedded);
+  WriteScratchFile("decode_again.png", RgbaPng(6, 2, std::vector<Rgba>(12, Rgba{1, 2, 3, 255})));
+  SetTransparentColor(200, 50, 25);
+
+  // Alpha mode at draw alpha 1: the texel's alpha of 200.
+  auto mix = [](int s, int d) { return (s * 200 + d * 55 + 127) / 255; };
+  const Rgba greenOverGrey = {mix(10, 100), mix(200, 100), mix(30, 100), 255};
+  struct Case {
+    int mode;
+    Rgba masked, graded;
+    int tolerance;
+  } cases[] = {{BLEND_MASK, grey, {10, 200, 30, 255}, 0},
+               {BLEND_SOLID, black, {10, 200, 30, 255}, 0},
+               {BLEND_ALPHA, grey, greenOverGrey, 2}};
+  for (int size : {24, 40}) {
+    ASSERT_TRUE(OpenDisplay(size, size, 0, 60, 0));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << size << " mode " << c.mode);
+      SetBlendMode(BLEND_SOLID);
+      SetColorRGB(grey.r, grey.g, grey.b);
+      FillRect(0, 0, size, size);
+      SetColorRGB(255, 255, 255);
+      SetBlendMode(c.mode);
+      DrawImageCell(img, 2, 2, 0);
+      DrawImageCell(img, 6, 2, 1);
+      DrawImageCell(embedded, 10, 2);
+      EXPECT_TRUE(SameColor(CanvasPixel(2, 2), red));
+      EXPECT_TRUE(SameColor(CanvasPixel(3, 2), c.masked));
+      EXPECT_TRUE(SameColor(CanvasPixel(2, 3), c.graded, c.tolerance));
+      EXPECT_TRUE(SameColor(CanvasPixel(3, 3), red));
+      EXPECT_TRUE(SameColor(CanvasPixel(7, 3), blue));
+      EXPECT_TRUE(SameColor(CanvasPixel(10, 2), blue));
+    }
+    EXPECT_EQ(ImagePixel(img, 0, 0, 0), Packed(red));
+    EXPECT_EQ(ImagePixel(img, 0, 1, 0), Packed({0, 0, 0, 0}));
+    EXPECT_EQ(ImagePixel(img, 0, 0, 1), Packed(green));
+    EXPECT_EQ(ImagePixel(img, 1, 1, 1), Packed(blue));
+    EXPECT_EQ(ImagePixel(embedded, 0, 0, 0), Packed(blue));
+  }
+}
+
 TEST_F(DisplayTest, FullScreenLetterboxesTheCanvasOnTheDesktop) {
   ASSERT_TRUE(OpenDisplay(512, 256, 32, 60, 0));
   EXPECT_TRUE(DisplayIsFullScreen());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/gfx_fixtures.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -103,6 +104,54 @@ TEST_F(DrawTest, EachBlendModeTreatsAlphaItsOwnWay) {
     for (int x = 0; x < 4; ++x)
       EXPECT_TRUE(SameColor(Pixel(3 + x, 5), c.want[x], c.tolerance)) << x;
     EXPECT_TRUE(SameColor(Pixel(7, 5), kBackground));
+  }
+}
+
+// Where the texels of the modes agree they share one texture, and each draw
+// still takes its own mode: three draws queued back to back, solid first,
+// come out as if each mode had a texture of its own.
+TEST_F(DrawTest, BlendModesShareATextureOnlyWhereTheirTexelsAgree) {
+  const int bg = kBackground.r;
+  struct Case {
+    const char* name;
+    std::vector<Rgba> px;  // a row; black is the transparent colour
+    bool maskIsAlpha, solidIsAlpha;
+  } cases[] = {
+      {"opaque: one texture", {kRed, kBlue, kWhite}, true, true},
+      // The clear texel takes its neighbour's colour in the mask and alpha
+      // textures; solid shows its own black.
+      {"alpha 0 and 255: solid apart", {kRed, {0, 0, 0, 255}, kBlue}, true, false},
+      {"graded alpha: three textures", {kRed, {0, 255, 0, 200}, {0, 0, 255, 0}}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillCanvas(kBackground);
+    int n = static_cast<int>(c.px.size());
+    TImagePtr img = LoadRgba(n, 1, c.px);
+    ASSERT_TRUE(img);
+    SetBlendMode(BLEND_SOLID);
+    DrawImageCell(img, 2, 5);
+    SetBlendMode(BLEND_MASK);
+    DrawImageCell(img, 2, 7);
+    SetBlendMode(BLEND_ALPHA);
+    SetDrawAlpha(0.5);
+    DrawImageCell(img, 2, 9);
+    SetDrawAlpha(1);
+    for (int x = 0; x < n; ++x) {
+      SCOPED_TRACE(x);
+      Rgba t = c.px[x];
+      int a = t.r == 0 && t.g == 0 && t.b == 0 ? 0 : t.a;
+      EXPECT_TRUE(SameColor(Pixel(2 + x, 5), {t.r, t.g, t.b, 255}));
+      EXPECT_TRUE(SameColor(Pixel(2 + x, 7), a >= 128 ? Rgba{t.r, t.g, t.b, 255} : kBackground));
+      double f = a / 255.0 * 0.5;
+      EXPECT_TRUE(SameColor(Pixel(2 + x, 9),
+                            {Blend(t.r, bg, f), Blend(t.g, bg, f), Blend(t.b, bg, f), 255}, 2));
+    }
+    SDL_Rect src;
+    SDL_Texture* alpha = ImageCellTexture(img.get(), 0, IMAGE_TEX_BLEND, &src);
+    ASSERT_TRUE(alpha);
+    EXPECT_EQ(ImageCellTexture(img.get(), 0, IMAGE_TEX_MASK, &src) == alpha, c.maskIsAlpha);
+    EXPECT_EQ(ImageCellTexture(img.get(), 0, IMAGE_TEX_SOLID, &src) == alpha, c.solidIsAlpha);
   }
 }
 
