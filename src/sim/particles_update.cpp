@@ -13,8 +13,11 @@ namespace {
 
 enum Outcome {
   KEEP = 0,
-  REMOVE = 1,     // taken out of ParticleList once its update returns
-  WALK_ENDS = 2,  // the update dropped every particle: nothing more is visited this frame
+  REMOVE = 1,  // taken out of ParticleList once its update returns
+  // The update may have dropped every particle (an area entry, a level
+  // load): the particle is not touched again, and the walk goes on only with
+  // what the list still holds, which ends it when the list was emptied.
+  LIST_CHANGED = 2,
 };
 
 using UpdateFn = Outcome (*)(PType& p, const TImagePtr& heroPicture);
@@ -362,7 +365,7 @@ Outcome FinishLine(PType& p, const TImagePtr& heroPicture) {
   AwardRating(1);
   SetHeroAct(12, 1);
   EnterArea();  // drops every particle, this one included
-  return WALK_ENDS;
+  return LIST_CHANGED;
 }
 
 Outcome ParkedVehicle(PType& p, const TImagePtr&) {
@@ -450,7 +453,7 @@ Outcome Cab(PType& p, const TImagePtr&) {
         return KEEP;
       }
       LoadLevel(-1);  // the cab's destination; drops every particle
-      return WALK_ENDS;
+      return LIST_CHANGED;
     default:
       break;
   }
@@ -517,8 +520,8 @@ void UpdateParticles() {
   SnowCount = 0;
   const TImagePtr heroPicture = HeroHide == 2 ? At(VehicleImages, Vehicle, 2) : HeroBoxImage;
   for (const auto& p : ParticleList) {
-    Outcome outcome = UpdateOf(p->tip)(*p, heroPicture);
-    if (outcome == WALK_ENDS) break;  // what the entry or load made waits for the next frame
-    if (outcome == REMOVE) ParticleList.Remove(p);
+    // What an area entry or a level load creates waits for the next frame:
+    // the walk never reaches past a list emptied under it.
+    if (UpdateOf(p->tip)(*p, heroPicture) == REMOVE) ParticleList.Remove(p);
   }
 }
