@@ -185,8 +185,17 @@ void UpdateEnemies();
 // Creates a scripted character of picture kind at (x, y) with a name.
 void SpawnSubject(int kind, int x, int y, const std::string& name);
 
-// Particles: the per-frame update.
+// ---------------------------------------------------------------------------
+// Particles: the per-frame update (particles_update.cpp)
+// ---------------------------------------------------------------------------
+// Once per "game" frame and per frame of a modal talk bubble: every particle
+// of the area acts by its kind; rain drops and snow flakes are recounted
+// into RainCount and SnowCount. The cab may load a level from inside it.
 void UpdateParticles();
+// The frame of a shot, explosion or match ball (kinds 5, 9, 22, 23, 40..44,
+// 60..62) inside the particle walk; heroPicture is the hero's touch picture
+// of the frame. Returns 1 when the particle is to be removed.
+int UpdateShotParticle(PType& p, const TImagePtr& heroPicture);
 
 // Scripted characters.
 void UpdateSubjects();

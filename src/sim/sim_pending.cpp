@@ -21,7 +21,7 @@ void PickUpBag() {}
 void UpdateSpringItem(IType&, ItemWalk&) {}
 void ThrowBag() {}
 void UpdateEnemies() {}
-void UpdateParticles() {}
+int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
 // Only the record itself, until scripted characters are built.
 void SpawnSubject(int, int x, int y, const std::string& name) {
