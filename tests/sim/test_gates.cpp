@@ -506,30 +506,109 @@ TEST_F(GatesTest, AGreatTreasureIsSoldOnceAndItsShopStaysEmpty) {
 // The demo world
 // ---------------------------------------------------------------------------
 
-TEST(GatesDemoTest, TheMeadowDoorTakesTheHeroToTheCloverGarden) {
-  const std::string oldDir = CurrentDirectory();
-  ASSERT_TRUE(StartDemoLevel(1));
+class GatesDemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDir_ = CurrentDirectory();
+    ASSERT_TRUE(StartDemoLevel(1));
+  }
+  void TearDown() override { EndDemoLevel(oldDir_); }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      RunGameFrame();
+      AdvanceVirtualClock(17);
+    }
+  }
+  static void PressUse() {
+    InjectKey(KeyUse, true);
+    Frames(1);
+    InjectKey(KeyUse, false);
+  }
+  // The template of the door of pair id in an area.
+  static std::shared_ptr<RIType> Door(int id, int area) {
+    for (const auto& t : ItemTemplates)
+      if (t->tip >= 2 && t->tip <= 6 && t->id == id && t->Area == area) return t;
+    return nullptr;
+  }
+  // The hero put in front of a door, the area entered and settled.
+  static void StandAt(const RIType& door) {
+    HeroX = static_cast<float>(door.x);
+    HeroY = static_cast<float>(door.y - 28);
+    HeroSx = HeroSy = 0;
+    EnterArea();
+    Frames(40);
+  }
+  // Presses use and waits for the passage to end.
+  static void GoThrough() {
+    PressUse();
+    for (int i = 0; i < 300 && HeroDoor != 0; ++i) Frames(1);
+    Frames(20);
+  }
+  std::string oldDir_;
+};
+
+TEST_F(GatesDemoTest, TheMeadowDoorTakesTheHeroToTheCloverGarden) {
   HeroX = 1800;
   HeroY = 860;
   HeroSx = HeroSy = 0;
   EnterArea();
   ASSERT_EQ(CurrentArea, 1);
-  auto frame = [] {
-    RunGameFrame();
-    AdvanceVirtualClock(17);
-  };
-  for (int i = 0; i < 40; ++i) frame();
+  Frames(40);
   ASSERT_NEAR(HeroX, 1800, 30);
-  InjectKey(KeyUse, true);
-  frame();
-  InjectKey(KeyUse, false);
-  for (int i = 0; i < 200 && CurrentArea == 1; ++i) frame();
+  PressUse();
+  for (int i = 0; i < 200 && CurrentArea == 1; ++i) Frames(1);
   EXPECT_EQ(CurrentArea, 2);
-  for (int i = 0; i < 120 && HeroDoor != 0; ++i) frame();
+  for (int i = 0; i < 120 && HeroDoor != 0; ++i) Frames(1);
   EXPECT_EQ(HeroDoor, 0);
   EXPECT_NEAR(HeroX, 300 - 1124, 30) << "out of the twin on the cliff";
   EXPECT_NEAR(HeroY, 307, 30);
-  EndDemoLevel(oldDir);
+}
+
+TEST_F(GatesDemoTest, EveryDoorPairOfTheLevelLeadsToItsTwin) {
+  struct Pair {
+    int id, from, to;
+  } pairs[] = {{1, 2, 1}, {2, 2, 3}, {2, 3, 2}};
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(std::to_string(p.id) + " from area " + std::to_string(p.from));
+    auto from = Door(p.id, p.from), to = Door(p.id, p.to);
+    ASSERT_TRUE(from && to);
+    StandAt(*from);
+    ASSERT_EQ(CurrentArea, p.from);
+    GoThrough();
+    EXPECT_EQ(CurrentArea, p.to);
+    EXPECT_NEAR(HeroX, to->x, 30);
+  }
+}
+
+TEST_F(GatesDemoTest, TheShedDoorIsLockedUntilTheHeroHasKeyZero) {
+  auto shed = Door(3, 2), inside = Door(3, 4);
+  ASSERT_TRUE(shed && inside);
+  StandAt(*shed);
+  HeroKeys[0] = 0;
+  GoThrough();
+  EXPECT_EQ(CurrentArea, 2) << "locked";
+  EXPECT_EQ(NeedHintShown, 1);
+  EXPECT_EQ(NeedHintKind, 2) << "the gray key icon";
+
+  HeroKeys[0] = 1;
+  GoThrough();
+  EXPECT_EQ(CurrentArea, 2) << "the first press opens the lock";
+  GoThrough();
+  EXPECT_EQ(CurrentArea, 4);
+  EXPECT_NEAR(HeroX, inside->x, 30);
+}
+
+TEST_F(GatesDemoTest, TheExitGateLeadsToLevelTwo) {
+  HeroX = 1960;
+  HeroY = 860;
+  HeroSx = HeroSy = 0;
+  EnterArea();
+  Fairy = 0;
+  Frames(40);
+  InjectKey(VK_RIGHT, true);
+  for (int i = 0; i < 600 && Level == 1; ++i) Frames(1);
+  InjectKey(VK_RIGHT, false);
+  EXPECT_EQ(Level, 2);
 }
 
 }  // namespace
