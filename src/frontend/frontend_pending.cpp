@@ -1,7 +1,6 @@
 // Filled in as the front-end screens and dialogs are built.
 #include "frontend/frontend.h"
 
-void OptionsScreen() {}
 void CupsScreen() {}
 void DrawHiScores() {}
 void MagicRoomScreen() {}

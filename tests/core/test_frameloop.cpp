@@ -286,7 +286,7 @@ TEST_F(FrameLoop, ScreensLeaveOnTheirKeys) {
       {"mroom", 0, 2, "cups"},
       {"options", VK_ESCAPE, 0, "pretitle"},
       {"options", 0, 2, "pretitle"},
-      {"options", VK_RETURN, 0, "options"},
+      {"options", VK_RETURN, 0, "pretitle"},  // the back row is selected on entry
       {"main", VK_ESCAPE, 0, "game"},
       {"main", VK_RETURN, 0, "game"},  // the first row, continue
       {"main", 0, 2, "main"},
