@@ -2,10 +2,6 @@
 #include "frontend/frontend.h"
 
 void OptionsScreen() {}
-void CupsScreen() {}
-void DrawHiScores() {}
-void MagicRoomScreen() {}
-void TickPlayTime() {}
 void PlayLogos() {}
 void RatingScreen() {}
 void HelpScreen() {}
