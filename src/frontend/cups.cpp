@@ -1,6 +1,7 @@
 // The cups screen: the 25 cups in a grid, what a won cup grants, and the
 // high-score table while no cup is selected.
 #include <algorithm>
+#include <vector>
 
 #include "frontend/frontend.h"
 #include "render/render.h"
@@ -37,18 +38,15 @@ const SkillKey kSkillKeys[] = {
 
 void DrawSkillLines(int cup) {
   const double s = ScreenScale;
-  TStreamPtr f = OpenFileRead(CurrentDirectory() + "/cup/" + IntToText(cup) + ".sss");
-  if (!f) return;
+  std::vector<std::string> rows;
+  if (!CupSkillLines(cup, &rows)) return;
   const double sway = SinDeg(TimeMs() * 0.3);
   SetColorRGB(0, 0, 255);
-  for (int k = 1; !StreamAtEnd(f); ++k) {
-    const std::string line = ReadTextLine(f);
-    const double y = 290 + 25 * k;
-    if (y > kLastVisibleSkillY) break;
-    const std::string text = CupSkillText(line);
-    if (!text.empty()) DrawBitmapText(0, text, (235 + 10 * sway) * s, y * s, MenuSpacing(13), 0);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const double y = 290 + 25 * static_cast<double>(i + 1);
+    if (!rows[i].empty())
+      DrawBitmapText(0, rows[i], (235 + 10 * sway) * s, y * s, MenuSpacing(13), 0);
   }
-  CloseFileStream(f);
 }
 
 void ChooseButton(int cursor) {
@@ -80,6 +78,17 @@ std::string CupSkillText(const std::string& line) {
     return k.withValue ? GetTextAfterSpace(line) + wording : wording;
   }
   return std::string();
+}
+
+bool CupSkillLines(int cup, std::vector<std::string>* rows) {
+  rows->clear();
+  TStreamPtr f = OpenFileRead(CurrentDirectory() + "/cup/" + IntToText(cup) + ".sss");
+  if (!f) return false;
+  // Rows past the bottom of the canvas would not be seen.
+  while (!StreamAtEnd(f) && 290 + 25 * (static_cast<int>(rows->size()) + 1) <= kLastVisibleSkillY)
+    rows->push_back(CupSkillText(ReadTextLine(f)));
+  CloseFileStream(f);
+  return true;
 }
 
 void DrawCupInfo(int cup) {

@@ -68,6 +68,9 @@ std::string GetTextAfterSpace(const std::string& line);
 // The "pro" wording of one cup-script line, keyed by its first six
 // characters; "" for a line no skill is known by.
 std::string CupSkillText(const std::string& line);
+// The wordings of the rows of cup n's script, one per line ("" where no skill
+// is known); false, and no rows, when the script cannot be opened.
+bool CupSkillLines(int cup, std::vector<std::string>* rows);
 // 1 when the pointer is over the button at canvas point (x, y): about 87 by
 // 87 window pixels around it.
 int MenuButtonHovered(int x, int y);
@@ -81,6 +84,9 @@ std::string GetStatValue(int row);
 // left, dots, right: as many dots as make width characters, none when the
 // two are that long already.
 std::string DottedRow(const std::string& left, const std::string& right, int width);
+// The text of statistics row 1..16: label (GetStatLabel, which sets the
+// row's tint), dots and value to 19 characters.
+std::string StatRowText(int row);
 // The text of high-score row 1..10: name, dots and value to 23 characters.
 std::string HiScoreRowText(int row);
 // Seconds as days:hh:mm:ss (3725 gives 0:01:02:05).

@@ -21,6 +21,11 @@ std::string DottedRow(const std::string& left, const std::string& right, int wid
   return left + std::string(dots, '.') + right;
 }
 
+std::string StatRowText(int row) {
+  const std::string label = GetStatLabel(row);
+  return DottedRow(label, GetStatValue(row), 19);
+}
+
 std::string HiScoreRowText(int row) {
   return DottedRow(At(HighScoreNames, row), IntToText(At(HighScoreValues, row)), 23);
 }
@@ -82,9 +87,7 @@ void DrawStats() {
   DrawBitmapText(3, "magic", 730 * s, 190 * s, MenuSpacing(25), 1);
   SetDrawScale(0.55 * s, 0.55 * s);
   for (int row = 1; row <= 16; ++row) {
-    const std::string label = GetStatLabel(row);  // sets the row's tint
-    const std::string text = DottedRow(label, GetStatValue(row), 19);
-    DrawBitmapText(0, text, 730 * s, (210 + 20 * row) * s, MenuSpacing(14), 0);
+    DrawBitmapText(0, StatRowText(row), 730 * s, (210 + 20 * row) * s, MenuSpacing(14), 0);
   }
   SetDrawScale(s, s);
   SetColorRGB(255, 255, 255);
