@@ -54,12 +54,44 @@ void GameOverScreen();
 // Options screen.
 void OptionsScreen();
 
-// Cups, magic room, statistics.
+// ---------------------------------------------------------------------------
+// Cups, magic room, statistics and high scores (cups.cpp, magicroom.cpp)
+// ---------------------------------------------------------------------------
+// The cups grid; ScreenFade is the selected cup (0 none), MenuCursor 0 back,
+// 1 magic room.
 void CupsScreen();
+// The left-hand description of the selected cup; 0 for a cup not won.
+void DrawCupInfo(int cup);
+// The part of line after its first blank, then a blank; without a blank the
+// whole line and a blank.
+std::string GetTextAfterSpace(const std::string& line);
+// The "pro" wording of one cup-script line, keyed by its first six
+// characters; "" for a line no skill is known by.
+std::string CupSkillText(const std::string& line);
+// The wordings of the rows of cup n's script, one per line ("" where no skill
+// is known); false, and no rows, when the script cannot be opened.
+bool CupSkillLines(int cup, std::vector<std::string>* rows);
+// 1 when the pointer is over the button at canvas point (x, y): about 87 by
+// 87 window pixels around it.
+int MenuButtonHovered(int x, int y);
 // The high-score table of the profile and cups screens (its own colours).
 void DrawHiScores();
 void MagicRoomScreen();
-// Counts played seconds.
+// The statistics page and the game cursor.
+void DrawStats();
+// The value text of statistics row 1..16; row 8 ticks the play time first.
+std::string GetStatValue(int row);
+// left, dots, right: as many dots as make width characters, none when the
+// two are that long already.
+std::string DottedRow(const std::string& left, const std::string& right, int width);
+// The text of statistics row 1..16: label (GetStatLabel, which sets the
+// row's tint), dots and value to 19 characters.
+std::string StatRowText(int row);
+// The text of high-score row 1..10: name, dots and value to 23 characters.
+std::string HiScoreRowText(int row);
+// Seconds as days:hh:mm:ss (3725 gives 0:01:02:05).
+std::string PlayTimeText(int seconds);
+// Counts a played second when the next one is due (ProfileStats[0]).
 void TickPlayTime();
 
 // Logo show and text pages.
