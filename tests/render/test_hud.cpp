@@ -273,6 +273,49 @@ TEST_F(HudTest, QuestPanelByQuestKind) {
   }
 }
 
+TEST_F(HudTest, TheHideIndicatorShowsOverTheHeroOnlyInTheGame) {
+  struct Case {
+    const char* mode;
+    int level, bob;
+    bool shown;
+  } cases[] = {{"game", 100, 0, true},
+               {"game", 100, 2, true},
+               {"main", 100, 0, false},
+               {"game", 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.level << " " << c.bob);
+    Open(640, 480);
+    SetAt(PfxImages, 1, Solid(4, 4, kWhite));
+    ScreenMode = c.mode;
+    HideIndicatorLevel = c.level;
+    HideBob = c.bob;
+    DrawColorR = 10;
+    DrawColorG = 20;
+    DrawColorB = 30;
+    UpdateCamera();  // the view at the world origin
+    Draw(0.625);
+    DrawHideIndicator();
+    // Unscaled in the level, 55 above the hero and HideBob lower.
+    const int x = static_cast<int>(HeroX), y = static_cast<int>(HeroY) - 55 + c.bob;
+    const Rgba tinted = {100 + 50 * c.bob, 200 + 20 * c.bob, 200, 255};
+    EXPECT_TRUE(SameColor(Pixel(x - 2, y - 2), c.shown ? tinted : kGrey));
+    EXPECT_TRUE(SameColor(Pixel(x + 1, y + 1), c.shown ? tinted : kGrey));
+    EXPECT_TRUE(SameColor(Pixel(x + 3, y + 3), kGrey));
+    // Leaves the HUD scale, alpha 1 and the world tint.
+    double sx = 0, sy = 0;
+    GetDrawScale(&sx, &sy);
+    EXPECT_DOUBLE_EQ(sx, 0.625);
+    EXPECT_DOUBLE_EQ(GetDrawAlpha(), 1);
+    if (c.shown) {
+      int r = 0, g = 0, b = 0;
+      GetColorRGB(&r, &g, &b);
+      EXPECT_EQ(r * 10000 + g * 100 + b, 10 * 10000 + 20 * 100 + 30);
+    }
+    SetDrawScale(1, 1);
+    CloseDisplay();
+  }
+}
+
 TEST_F(HudTest, TheOwnPointerHasItsTipAtTheMouseAtAnyPulse) {
   for (double pulse : {0.875, 1.0, 1.125}) {
     SCOPED_TRACE(pulse);
