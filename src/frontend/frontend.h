@@ -37,6 +37,11 @@ int MenuSpacing(double spacing);
 int PointerInMenuRect(int x, int y, int w, int h);
 // Up and Down wrap around: below 1 becomes rows, above rows becomes 1.
 int WrapMenuCursor(int cursor, int rows);
+// One frame of a menu's cursor: in mouse mode the row under the pointer is
+// selected (the last one wins); when no row is hovered, Up and Down move the
+// cursor with wrap-around. The presses are read every frame, so one made while
+// hovering is not kept for later.
+void MoveMenuCursor(int rows, int (*pointerOnRow)(int row));
 
 // Title, profiles, pause menu and game over.
 void PreTitleScreen();

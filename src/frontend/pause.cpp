@@ -53,22 +53,7 @@ void PauseMenuScreen() {
   SetDrawScale(s, s);
   DrawImageCell(LogoImage, 506 * s, 400 * s, 0);
 
-  bool hovering = false;
-  if (InputMode == 1) {
-    for (int i = 1; i <= kPauseRows; ++i) {
-      if (PointerOnPauseRow(i)) {
-        MenuCursor = i;
-        hovering = true;
-      }
-    }
-  }
-  const int up = KeyPressCount(VK_UP);
-  const int down = KeyPressCount(VK_DOWN);
-  if (!hovering) {
-    if (up > 0) MenuCursor -= 1;
-    if (down > 0) MenuCursor += 1;
-    MenuCursor = WrapMenuCursor(MenuCursor, kPauseRows);
-  }
+  MoveMenuCursor(kPauseRows, PointerOnPauseRow);
 
   for (int i = 1; i <= kPauseRows; ++i) {
     const PauseRow& row = kPauseRowLayout[i];

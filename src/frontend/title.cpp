@@ -53,6 +53,25 @@ int WrapMenuCursor(int cursor, int rows) {
   return cursor;
 }
 
+void MoveMenuCursor(int rows, int (*pointerOnRow)(int row)) {
+  bool hovering = false;
+  if (InputMode == 1) {
+    for (int i = 1; i <= rows; ++i) {
+      if (pointerOnRow(i)) {
+        MenuCursor = i;
+        hovering = true;
+      }
+    }
+  }
+  const int up = KeyPressCount(VK_UP);
+  const int down = KeyPressCount(VK_DOWN);
+  if (!hovering) {
+    if (up > 0) MenuCursor -= 1;
+    if (down > 0) MenuCursor += 1;
+    MenuCursor = WrapMenuCursor(MenuCursor, rows);
+  }
+}
+
 void PreTitleScreen() {
   const double s = ScreenScale;
   const int f = ScreenFade;
@@ -91,23 +110,7 @@ void TitleScreen() {
   SetColorRGB(255, 255, 255);
   DrawImageCell(LogoImage, 506 * s, 395 * s, 0);
 
-  bool hovering = false;
-  if (InputMode == 1) {
-    for (int i = 1; i <= kTitleRows; ++i) {
-      if (PointerOnTitleRow(i)) {
-        MenuCursor = i;
-        hovering = true;
-      }
-    }
-  }
-  // Read every frame, so a press made while hovering is not kept for later.
-  const int up = KeyPressCount(VK_UP);
-  const int down = KeyPressCount(VK_DOWN);
-  if (!hovering) {
-    if (up > 0) MenuCursor -= 1;
-    if (down > 0) MenuCursor += 1;
-    MenuCursor = WrapMenuCursor(MenuCursor, kTitleRows);
-  }
+  MoveMenuCursor(kTitleRows, PointerOnTitleRow);
 
   SetDrawAlpha(0.5);
   SetDrawScale(0.64 * s, 0.37 * s);

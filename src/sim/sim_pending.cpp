@@ -15,8 +15,6 @@ void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
 void UpdateWater() {}
-int UpdateTicketGates() { return 0; }
-void UpdateGateItem(IType&, ItemWalk&) {}
 void PickUpBag() {}
 void UpdateSpringItem(IType&, ItemWalk&) {}
 void ThrowBag() {}
