@@ -126,9 +126,9 @@ void DrawParticlesPass1();
 void DrawParticlesPass2();
 
 // ---------------------------------------------------------------------------
-// Steps of the scene drawn by the panel and HUD drawing, and the texts the
-// items and particles draw in the level. Until those land they are
-// placeholders in render_pending.cpp.
+// Steps of the scene drawn by the panel drawing, and the texts the items and
+// particles draw in the level. Until those land they are placeholders in
+// render_pending.cpp.
 // ---------------------------------------------------------------------------
 // A literal text in the small font near a level position (text signs).
 void DrawSceneText(const std::string& text, int x, int y);
@@ -138,10 +138,18 @@ void DrawTalkBubble(const std::string& text, int x, int y, float alpha);
 // mode.
 void DrawSidePanel();
 void DrawOxygenMeter();
-// HUD parts at the HUD scale. In the TV view only the TV frame; otherwise
-// the hide indicator, the countdown box and the key icons (their values are
-// moved on by the scene), and outside world-map mode the counter bar with
-// the health bar and the quest panel. The area title in every case.
+
+// ---------------------------------------------------------------------------
+// HUD and custom cursor (hud.cpp)
+// ---------------------------------------------------------------------------
+// Parts of the HUD, drawn at the HUD scale (ScreenScale) on a 1024x768
+// layout; each leaves that scale and alpha 1 (the hide indicator ends in the
+// world tint, a blinking area text in white). In the TV view only the TV
+// frame; otherwise the hide indicator ("game" mode only), the countdown box
+// (while its alpha is above 0.01) and the key icons (their values are moved
+// on by the scene), and outside world-map mode the counter bar with the
+// health bar and the quest panel. The area title in every case; it ends at
+// scale 1.
 void DrawTvFrame();
 void DrawHideIndicator();
 void DrawCountdownBox();
@@ -149,5 +157,6 @@ void DrawKeyIcons();
 void DrawCounterBar();
 void DrawQuestPanel();
 void DrawAreaTitle();
-// The game's own pointer at scale (pulse, pulse), "game" mode only.
+// The game's own pointer at the mouse, at scale (pulse, pulse), in mouse
+// mode with the own-cursor option on; leaves the HUD scale.
 void DrawCustomCursor(double pulse);
