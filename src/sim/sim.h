@@ -85,6 +85,9 @@ void ClearAutoInput();
 
 // Mover groups.
 void UpdateMovers();
+// Sets the group's n-th path point (0-based, list order) going; without one
+// the group stops.
+void StartMoverSegment(int group, int n);
 // The hero rides the area's exit mover out (walking out, the exit door).
 void StartExitRide();
 

@@ -6,10 +6,8 @@
 #include <climits>
 #include <cstdlib>
 
-void UpdateZones() {}
-void AwardRating(int) {}
-void ClearAutoInput() {}
 void UpdateMovers() {}
+void StartMoverSegment(int, int) {}
 void StartExitRide() {}
 void UpdateVehicleControl() {}
 void MoveVehicle() {}

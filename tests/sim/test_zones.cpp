@@ -1,0 +1,392 @@
+// Trigger zones of the game frame: what each kind does to the hero and the
+// challenge state when touched (or merely present in the current area), the
+// challenge clocks, the rating and the mover starters.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/sim.h"
+#include "sim/sim_fixtures.h"
+
+namespace {
+
+constexpr int kZoneX = 400;
+constexpr int kZoneY = 600;
+
+class ZonesTest : public SimTest {
+ protected:
+  void SetUp() override {
+    SimTest::SetUp();
+    RectImage = BoxImage(40, 40);
+    HeroBoxImage = BoxImage(26, 56);
+    ScreenMode = "game";
+    CurrentArea = 1;
+    HeroX = kZoneX;
+    HeroY = kZoneY;
+    auto other = std::make_shared<TXType>();
+    other->name = "other";
+    other->mass[11] = "lost";
+    other->mass[12] = "draw";
+    other->mass[13] = "won";
+    other->mass[14] = "rating";
+    TextSections.Append(other);
+  }
+
+  static std::shared_ptr<ZType> AddZone(int tip, int id, int area = 1, int x = kZoneX,
+                                        int y = kZoneY) {
+    auto z = std::make_shared<ZType>();
+    z->tip = tip;
+    z->id = id;
+    z->x = x;
+    z->y = y;
+    z->Area = area;
+    ZoneList.Append(z);
+    return z;
+  }
+  static void AddItem(int tip) {
+    auto it = std::make_shared<IType>();
+    it->tip = tip;
+    it->x = 100;
+    it->y = 100;
+    ItemList.Append(it);
+  }
+  static void HeroAway() { HeroX = kZoneX + 300; }
+};
+
+// The flags and state a touched zone leaves, and that an untouched one
+// leaves everything alone.
+TEST_F(ZonesTest, TouchKindsSetScriptedInputAndState) {
+  struct Case {
+    int kind;
+    bool touched;
+    int hide, autoLeft, autoRight, autoUp, autoDown;
+  };
+  const Case cases[] = {
+      {1, true, 5, 0, 0, 0, 0},  {2, true, 5, 0, 1, 0, 0},  {3, true, 5, 1, 0, 0, 0},
+      {4, true, 0, 0, 0, 0, 0},  {6, true, 7, 0, 0, 1, 0},  {7, true, 7, 0, 0, 0, 1},
+      {2, false, 7, 1, 0, 1, 1}, {4, false, 7, 1, 0, 1, 1}, {5, true, 7, 1, 0, 1, 1},
+      {13, true, 7, 1, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    ZoneList.Clear();
+    AddZone(c.kind, 0, 2);  // another area: these kinds act anywhere
+    HeroX = c.touched ? kZoneX : kZoneX + 300;
+    HeroHide = HeroHideSaved = 7;
+    AutoLeft = AutoUp = AutoDown = AutoHit = 1;
+    AutoRight = 0;
+    UpdateZones();
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.touched ? " touched" : " untouched"));
+    EXPECT_EQ(HeroHide, c.hide);
+    EXPECT_EQ(HeroHideSaved, c.hide);
+    EXPECT_EQ(AutoLeft, c.autoLeft);
+    EXPECT_EQ(AutoRight, c.autoRight);
+    EXPECT_EQ(AutoUp, c.autoUp);
+    EXPECT_EQ(AutoDown, c.autoDown);
+    EXPECT_EQ(AutoHit, c.touched && c.kind <= 7 && c.kind != 5 ? 0 : 1);
+  }
+}
+
+TEST_F(ZonesTest, ClearAutoInputClearsEveryScriptedFlag) {
+  AutoHit = AutoUp = AutoDown = AutoLeft = AutoRight = 1;
+  ClearAutoInput();
+  EXPECT_EQ(AutoHit + AutoUp + AutoDown + AutoLeft + AutoRight, 0);
+}
+
+TEST_F(ZonesTest, HelpZoneShowsTheHintOnlyWhileTouched) {
+  AddZone(38, 0, 3);
+  HelpHintDir = -1;
+  UpdateZones();
+  EXPECT_EQ(HelpHintDir, 1);
+  HelpHintDir = -1;
+  HeroAway();
+  UpdateZones();
+  EXPECT_EQ(HelpHintDir, -1);
+}
+
+TEST_F(ZonesTest, AutomaticUsePressesOnceEvery76Frames) {
+  AddZone(9, 0);
+  std::vector<int> pressFrames;
+  for (int frame = 0; frame < 160; ++frame) {
+    AutoHit = 0;
+    UpdateZones();
+    if (AutoHit) pressFrames.push_back(frame);
+  }
+  EXPECT_EQ(pressFrames, (std::vector<int>{0, 76, 152}));
+}
+
+TEST_F(ZonesTest, TvWatchingPosesThenReturnsTheHero) {
+  AddZone(8, 0);
+  TvSavedX = 10;
+  TvSavedY = 20;
+  TvMode = 1;
+  HeroHide = HeroHideSaved = 1;
+  UpdateZones();
+  UpdateZones();
+  EXPECT_EQ(HeroAct, 14);
+  for (int i = 0; i < 148; ++i) UpdateZones();
+  EXPECT_EQ(ZoneCounter, 150);
+  EXPECT_EQ(TvMode, 1);
+  UpdateZones();
+  EXPECT_EQ(ZoneCounter, 0);
+  EXPECT_EQ(TvMode, 0);
+  EXPECT_EQ(HeroX, 10);
+  EXPECT_EQ(HeroY, 20);
+  EXPECT_EQ(HeroHide, 0);
+}
+
+TEST_F(ZonesTest, ExitDoorNeedsTheUsePressInTheCurrentArea) {
+  auto z = AddZone(29, 7, 2);
+  HitUse = 1;
+  UpdateZones();
+  EXPECT_EQ(HeroHide, 0) << "door of another area";
+  z->Area = 1;
+  HitUse = 0;
+  HeroAct = 0;
+  UpdateZones();
+  EXPECT_EQ(HeroHide, 0) << "no press";
+  HitUse = 1;
+  HeroSx = HeroSy = HeroNsx = 3;
+  AutoRight = 1;
+  UpdateZones();
+  EXPECT_EQ(HitUse, 0);
+  EXPECT_EQ(ExitId, 7);
+  EXPECT_EQ(HeroHide, 8);
+  EXPECT_EQ(HeroHideSaved, 8);
+  EXPECT_EQ(HeroAct, 10);
+  EXPECT_EQ(AutoRight, 0);
+  EXPECT_EQ(HeroSx + HeroSy + HeroNsx, 0);
+}
+
+TEST_F(ZonesTest, TimeLimitTicksAudiblyThenFailsTheChallenge) {
+  auto clock = AddZone(12, 90);
+  auto other = AddZone(34, 1, 2);
+  AddZone(28, 25);
+  clock->trig = 1;
+  other->trig = 1;
+  AddItem(25);
+  AddItem(26);
+  Rating = 10;
+  SavedX = 50;
+  SavedY = 60;
+  CountdownMinutes = 1;
+  CountdownSeconds = 30;
+  CountdownTick = TimeMs();
+  TakeSounds();
+  int drops = 0;
+  for (int s = 0; s < 90; ++s) {
+    AdvanceVirtualClock(1000);
+    UpdateZones();
+    for (const auto& n : TakeSounds()) drops += n == "drop";
+  }
+  EXPECT_EQ(drops, 16);
+  EXPECT_EQ(clock->trig, 2);
+  EXPECT_EQ(other->trig, 0);
+  ASSERT_EQ(ItemList.Count(), 1);
+  EXPECT_EQ(ItemList.First()->tip, 26);
+  EXPECT_EQ(ScreenMode, "game");
+  UpdateZones();
+  EXPECT_EQ(ScreenMode, "rating");
+  EXPECT_EQ(HeroX, 50);
+  EXPECT_EQ(HeroY, 60);
+  EXPECT_EQ(HeroAct, 12);
+  EXPECT_EQ(Rating, 0);
+  EXPECT_EQ(RatingTexts[0], "lost");
+  EXPECT_EQ(RatingTexts[1], "rating -10");
+  EXPECT_EQ(ProfileStats[3], 1);
+}
+
+TEST_F(ZonesTest, MatchClockResultFollowsTheScore) {
+  struct Case {
+    int goalsFor, goalsAgainst, rating;
+  };
+  // Rating starts at 50, the rating zone is worth 25.
+  const Case cases[] = {{2, 2, 50}, {1, 2, 25}, {3, 2, 75}, {-1, 0, 75}};
+  for (const Case& c : cases) {
+    ZoneList.Clear();
+    AddZone(19, 1);
+    AddZone(28, 25);
+    ScreenMode = "game";
+    CurrentArea = 1;
+    Rating = 50;
+    GoalsFor = c.goalsFor;
+    GoalsAgainst = c.goalsAgainst;
+    CountdownMinutes = 0;
+    CountdownSeconds = 1;
+    CountdownTick = TimeMs();
+    AdvanceVirtualClock(1000);
+    UpdateZones();
+    SCOPED_TRACE(std::to_string(c.goalsFor) + ":" + std::to_string(c.goalsAgainst));
+    EXPECT_EQ(ScreenMode, "rating");
+    EXPECT_EQ(Rating, c.rating);
+  }
+}
+
+TEST_F(ZonesTest, AwardRatingClampsAndNeedsARatingZone) {
+  AwardRating(1);
+  EXPECT_EQ(ScreenMode, "game") << "no rating zone";
+  AddZone(28, 25, 2);
+  AwardRating(1);
+  EXPECT_EQ(ScreenMode, "game") << "rating zone of another area";
+  AddZone(28, 25);
+  Rating = 95;
+  AwardRating(1);
+  EXPECT_EQ(ScreenMode, "rating");
+  EXPECT_EQ(Rating, 100);
+  EXPECT_EQ(RatingTexts[0], "won");
+  EXPECT_EQ(RatingTexts[1], "rating +5");
+  EXPECT_EQ(ProfileStats[2], 1);
+  AwardRating(0);
+  EXPECT_EQ(RatingTexts[0], "draw");
+  EXPECT_EQ(RatingTexts[1], "rating 0");
+}
+
+TEST_F(ZonesTest, ClearedChallengesReturnTheHero) {
+  // No enemy left: return at once, without a rating zone no screen.
+  AddZone(11, 0);
+  SavedX = 70;
+  HeroHide = HeroHideSaved = 5;
+  UpdateZones();
+  EXPECT_EQ(HeroX, 70);
+  EXPECT_EQ(HeroHide, 0);
+  EXPECT_EQ(HeroAct, 12);
+  EXPECT_EQ(ScreenMode, "game");
+
+  // No bumper left: "well done" first, the return a frame later.
+  ZoneList.Clear();
+  auto bumpers = AddZone(10, 0);
+  bumpers->trig = 1;
+  AddItem(24);
+  HeroX = kZoneX;
+  UpdateZones();
+  EXPECT_EQ(bumpers->trig, 1);
+  ItemList.Clear();
+  TakeSounds();
+  UpdateZones();
+  EXPECT_EQ(bumpers->trig, 2);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"well done"});
+  EXPECT_EQ(HeroX, kZoneX);
+  UpdateZones();
+  EXPECT_EQ(HeroX, 70);
+}
+
+TEST_F(ZonesTest, TreasureAndCharacterChallengesWaitForTheLastOne) {
+  AddZone(20, 0);
+  AddItem(30);
+  SavedX = 70;
+  UpdateZones();
+  EXPECT_EQ(HeroX, kZoneX);
+  ItemList.Clear();
+  AddItem(36);  // a great treasure does not count
+  UpdateZones();
+  EXPECT_EQ(HeroX, 70);
+
+  ZoneList.Clear();
+  HeroX = kZoneX;
+  AddZone(17, 0);
+  auto s = std::make_shared<SbType>();
+  s->Area = 1;
+  SubjectList.Append(s);
+  UpdateZones();
+  EXPECT_EQ(HeroX, kZoneX);
+  s->Hide = 2;
+  UpdateZones();
+  EXPECT_EQ(HeroX, 70);
+}
+
+TEST_F(ZonesTest, PointGeneratorStopsAtFiveEnemies) {
+  EnemAi[2] = 1;
+  EnemyHp[2] = 3;
+  auto z = AddZone(24, 2);
+  for (int i = 0; i < 251 * 7; ++i) UpdateZones();
+  EXPECT_EQ(EnemyList.Count(), 5);
+  EXPECT_EQ(EnemyList.First()->hp, 3);
+  EXPECT_EQ(z->time, 0);
+  z->id = 9;  // no such enemy type: nothing, no out-of-range read
+  for (int i = 0; i < 251; ++i) UpdateZones();
+  EXPECT_EQ(EnemyList.Count(), 5);
+}
+
+TEST_F(ZonesTest, EdgeGeneratorSpawnsFromTheEdgeOfItsClass) {
+  LevelLeft = 0;
+  LevelRight = 1000;
+  LevelTop = 100;
+  struct Case {
+    int ai;
+    int x, y;  // with every random draw at 0.75 of its range
+  };
+  const Case cases[] = {{11, 750, 1040}, {12, 750, 60}, {13, 1040, 775}, {14, -40, 775}};
+  for (const Case& c : cases) {
+    ZoneList.Clear();
+    EnemyList.Clear();
+    EnemAi[3] = c.ai;
+    AddZone(18, 3);
+    for (int i = 0; i < 101; ++i) UpdateZones();
+    ASSERT_EQ(EnemyList.Count(), 1) << "class " << c.ai;
+    EXPECT_EQ(Int(EnemyList.First()->x), c.x) << "class " << c.ai;
+    EXPECT_EQ(Int(EnemyList.First()->y), c.y) << "class " << c.ai;
+  }
+}
+
+TEST_F(ZonesTest, GoalZonesCountTheBallOnce) {
+  AddZone(26, 0);
+  AddZone(27, 0, 1, kZoneX + 500);
+  GoalsFor = GoalsAgainst = 0;
+  auto ball = std::make_shared<PType>();
+  ball->tip = 5;
+  ball->x = kZoneX + 500;
+  ball->y = kZoneY;
+  ParticleList.Append(ball);
+  TakeSounds();
+  UpdateZones();
+  EXPECT_EQ(GoalsAgainst, 1);
+  EXPECT_EQ(GoalsFor, 0);
+  for (const auto& p : ParticleList) EXPECT_EQ(p->tip, 1);
+  EXPECT_EQ(ParticleList.Count(), 25);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"unball"});
+}
+
+TEST_F(ZonesTest, MoverStarterFiresOncePerEntry) {
+  auto touch = AddZone(34, 1);
+  auto use = AddZone(35, 2);
+  touch->trig = use->trig = 1;
+  UpdateZones();
+  EXPECT_EQ(touch->trig, 0);
+  EXPECT_EQ(use->trig, 1) << "no use press";
+  HitUse = 1;
+  UpdateZones();
+  EXPECT_EQ(use->trig, 0);
+  EXPECT_EQ(HitUse, 0);
+}
+
+TEST_F(ZonesTest, RoadWrapsWithinItsSpan) {
+  AddZone(21, 200);
+  RoadSpeed = 5;
+  auto low = AddWall(1, 0, 1198);
+  auto high = AddWall(1, 0, 1001);
+  auto mid = AddWall(1, 0, 1100);
+  UpdateZones();
+  EXPECT_EQ(low->y, 1000);
+  EXPECT_EQ(high->y, 1006);
+  EXPECT_EQ(mid->y, 1105);
+  RoadSpeed = -20;
+  UpdateZones();
+  EXPECT_EQ(high->y, 1200);
+}
+
+TEST_F(ZonesTest, RoadGoalSpawnsTheFinishFlagOnce) {
+  AddZone(25, 0);
+  LevelLeft = 0;
+  LevelRight = 1000;
+  LevelTop = 100;
+  RoadSpeed = -4;
+  RoadDirection = 1;
+  RoadDistance = 10;
+  for (int i = 0; i < 10; ++i) UpdateZones();
+  auto kinds = ParticleKinds();
+  EXPECT_EQ(kinds, std::vector<int>{46});
+  EXPECT_LE(RoadDistance, 0);
+}
+
+}  // namespace
