@@ -390,3 +390,32 @@ TEST_F(ZonesTest, RoadGoalSpawnsTheFinishFlagOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZonesTest, PusherDrivesNearbyEnemiesAway) {
+  EnemyImages[1] = BoxImage(40, 40);
+  EnemAi[1] = 1;
+  EnemAi[2] = 15;
+  EnemyImages[2] = BoxImage(40, 40);
+  AddZone(15, 0, 2);  // acts in any area, whatever the hero touches
+  HeroAway();
+  SpawnEnemy(kZoneX + 10, kZoneY - 10, 1, 3, 0);  // pushed right and up
+  SpawnEnemy(kZoneX, kZoneY, 2, 3, 0);            // a class the pusher leaves alone
+  SpawnEnemy(kZoneX + 400, kZoneY, 1, 3, 0);      // out of reach
+  SpawnEnemy(kZoneX - 10, kZoneY + 10, 1, 0, 0);  // dead
+  std::vector<std::shared_ptr<EType>> e;
+  for (const auto& x : EnemyList) {
+    x->sx = x->sy = 0;
+    e.push_back(x);
+  }
+  UpdateZones();
+  EXPECT_GE(e[0]->sx, 3);
+  EXPECT_LE(e[0]->sy, -3);
+  EXPECT_EQ(e[0]->dir, 1);
+  EXPECT_EQ(e[0]->diry, -1);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(e[i]->sx, 0) << "enemy " << i;
+  EnemyImages[1] = EnemyImages[2] = nullptr;
+}
+
+}  // namespace
