@@ -192,3 +192,53 @@ std::vector<std::string> SplitTalkLines(const std::string& text) {
   }
   return lines;
 }
+
+void ShowTalkBubble(int index, const std::string& set, int x, int y) {
+  const std::vector<std::string> lines = SplitTalkLines(GetText(index, set));
+  ClearKeys();
+  ClearMouse();
+  const int start = TimeMs();
+  PlaySfx("list", 0);
+  const int count = static_cast<int>(lines.size());
+  size_t maxLen = 0;
+  for (const std::string& l : lines) maxLen = std::max(maxLen, l.size());
+  const double w = static_cast<double>(maxLen) * 12 + 10;
+  const double h = count * 20;
+  double cx = x + 40;
+  double cy = Int(y - (count * 0.5 * 20 + 50));
+  // The bubble stays on the screen, 10 px from its edges.
+  if (cx - w / 2 < ViewX) cx = Int(ViewX + w / 2 + 10);
+  if (cx + w / 2 > ViewX + DisplayWidth()) cx = Int(ViewX + DisplayWidth() - w / 2 - 10);
+  if (cy - h / 2 < ViewY) cy = Int(ViewY + h / 2 + 10);
+  if (cy + h / 2 > ViewY + DisplayHeight()) cy = Int(ViewY + DisplayHeight() - h / 2 - 10);
+  // Pushed left of the speaker, the tail points back to him.
+  const double tail = cx < x + 40 ? -1 : 1;
+  for (;;) {
+    HitUse = 0;
+    if (TimeMs() - start < 400) {
+      // Input given before the bubble could be read is thrown away.
+      ClearKeys();
+      ClearMouse();
+    } else if (AnyGameKeyDown() != 0) {
+      break;
+    }
+    SetColorRGB(255, 255, 255);
+    SetDrawScale(1, 1);
+    SetDrawRotation(0);
+    UpdateParticles();
+    UpdateWater();
+    DrawScene();
+    DrawBubbleFrame(cx, cy, w, h);
+    SetDrawScale(tail, 1);
+    DrawImageCell(TalkAImage, cx - ViewX, cy + h / 2 + 11 - ViewY, 0);
+    SetColorRGB(0, 0, 0);
+    SetDrawScale(0.45, 0.45);
+    SetDrawRotation(0);
+    for (int i = 1; i <= count; ++i)
+      DrawBitmapText(0, lines[static_cast<size_t>(i - 1)], static_cast<float>(cx - ViewX - 6),
+                     static_cast<float>(cy - ViewY + i * 20 - (count + 1) * 10), 11, 0);
+    FlipFrame(-1);
+    SleepMs(1);
+  }
+  SetDrawScale(1, 1);
+}

@@ -153,6 +153,11 @@ int OxygenMeterLevel();
 // at the start of a later line belongs to it, a "/" at the very end adds
 // no empty line.
 std::vector<std::string> SplitTalkLines(const std::string& text);
+// The modal bubble of "talk-pause": line index of set split at "/" over the
+// speaker at (x, y) in the level, held on the screen, while only particles
+// and water move behind it. Input of the first 400 ms is thrown away; then a
+// held confirming or game key closes it.
+void ShowTalkBubble(int index, const std::string& set, int x, int y);
 
 // ---------------------------------------------------------------------------
 // HUD and custom cursor (hud.cpp)

@@ -204,4 +204,56 @@ TEST_F(PanelsTest, SidePanelSlidesOutOfTheHerosWayAndInOnTheOtherSide) {
   EXPECT_EQ(PanelSlide, 64);
 }
 
+TEST_F(PanelsTest, ModalBubbleSplitsItsLinesAndWaitsForAKeyAfterItsFirstMoments) {
+  struct Case {
+    int x;
+    const char* text;
+    int tailX;      // screen x just left of the tail's centre
+    Rgba tailLeft;  // red unless mirrored
+    int glyphX;     // first glyph of each line
+    int line1Y, line2Y;
+  } cases[] = {
+      // Two lines at (240, 230): the lines at y 220 and 240.
+      {200, "AB/CD", 238, kRed, 234, 220, 240},
+      // Pushed left by the right edge to 997 and so mirrored.
+      {1000, "AB/CD", 995, kBlue, 991, 220, 240},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    Open(1024, 768);
+    FontImage = Font();
+    TalkAImage = Halves(8, 4, kRed, kBlue);
+    auto talk = std::make_shared<TXType>();
+    talk->name = "talk";
+    talk->mass[2] = c.text;
+    TextSections.Append(talk);
+    const int64_t first = FrameCount();
+    int64_t closedAfter = -1;
+    Rgba tail{}, line1{}, line2{}, between{};
+    Hooks().onFrame = [&](int64_t frame) {
+      const int64_t n = frame - first;
+      closedAfter = n;
+      if (n == 1) InjectKey(VK_RETURN, true);  // too early: thrown away
+      if (n == 5) {
+        tail = Pixel(c.tailX, 261);
+        line1 = Pixel(c.glyphX, c.line1Y);
+        line2 = Pixel(c.glyphX, c.line2Y);
+        between = Pixel(c.glyphX, 230);
+      }
+      if (n == 30) InjectKey(VK_RETURN, true);  // past 400 ms
+    };
+    ShowTalkBubble(2, "talk", c.x, 300);
+    Hooks().onFrame = nullptr;
+    InjectKey(VK_RETURN, false);
+    ClearKeys();
+    EXPECT_EQ(closedAfter, 30);
+    EXPECT_TRUE(SameColor(tail, c.tailLeft));
+    EXPECT_TRUE(SameColor(line1, kBlack));
+    EXPECT_TRUE(SameColor(line2, kBlack));
+    EXPECT_TRUE(SameColor(between, kWhite));
+    TextSections.Clear();
+    CloseDisplay();
+  }
+}
+
 }  // namespace
