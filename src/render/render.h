@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/core.h"
 
@@ -126,18 +127,37 @@ void DrawParticlesPass1();
 void DrawParticlesPass2();
 
 // ---------------------------------------------------------------------------
-// Steps of the scene drawn by the panel drawing, and the texts the items and
-// particles draw in the level. Until those land they are placeholders in
-// render_pending.cpp.
+// HUD panels and talk bubbles (panels.cpp)
 // ---------------------------------------------------------------------------
+// The side panel's side (1 left, -1 right; 1 at start) and how far it has
+// slid in (up to 64); the oxygen meter's slide from the left edge (-10..25).
+// Both keep their state across frames and levels.
+extern int PanelSide;
+extern int PanelSlide;
+extern int OxidMeterSlide;
+// A talk text shows at most this many lines.
+constexpr size_t kMaxTalkLines = 9;
+
 // A literal text in the small font near a level position (text signs).
 void DrawSceneText(const std::string& text, int x, int y);
-// A one-line talk bubble for a talk particle at its level position.
+// A one-line talk bubble for a talk particle at its level position; only
+// the text takes the alpha.
 void DrawTalkBubble(const std::string& text, int x, int y, float alpha);
 // The side panel and the oxygen meter, at the HUD scale, outside world-map
-// mode.
+// mode. Each call moves their slide on by one step.
 void DrawSidePanel();
 void DrawOxygenMeter();
+// The meter's bar height 0..70 for Oxid against MaxOxid.
+int OxygenMeterLevel();
+// The lines of a talk text split at "/" (at most kMaxTalkLines); a "/"
+// at the start of a later line belongs to it, a "/" at the very end adds
+// no empty line.
+std::vector<std::string> SplitTalkLines(const std::string& text);
+// The modal bubble of "talk-pause": line index of set split at "/" over the
+// speaker at (x, y) in the level, held on the screen, while only particles
+// and water move behind it. Input of the first 400 ms is thrown away; then a
+// held confirming or game key closes it.
+void ShowTalkBubble(int index, const std::string& set, int x, int y);
 
 // ---------------------------------------------------------------------------
 // HUD and custom cursor (hud.cpp)
