@@ -1,3 +1,2 @@
 // Filled in as the worlds, levels and saves are built.
 #include "world/world.h"
-
