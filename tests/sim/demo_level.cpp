@@ -18,11 +18,6 @@ bool StartDemoLevel(int n) {
   LoadLevel(n);
   if (WallTemplates.Count() == 0) return false;
   EnterHeroAreaIfNeeded();
-  if (MichSpeed == 0) {  // the skills the cup scripts start from, until they run
-    MichJump = 6.0f;
-    MichSpeed = 1.64f;
-    MaxOxid = 900;
-  }
   ScreenMode = "game";
   ClearKeys();
   return true;
