@@ -6,33 +6,19 @@
 
 #include "script/script.h"
 #include "sim/sim.h"
+#include "support/demo_world_fixture.h"
 #include "world/world.h"
 
 namespace {
 
-class DemoScripts : public ::testing::Test {
+class DemoScripts : public DemoWorldFixture {
  protected:
   void SetUp() override {
-    ResetStartupState();
+    DemoWorldFixture::SetUp();
     ClearScriptCaches();
-    RegisterBuiltinFiles();
-    PlatformInit();
-    SetTransparentColor(0, 0, 0);
-    SetAutoCentreHandles(true);
-    for (int step : {10, 12, 14, 15, 16}) LoadCataloguePictures(step);
-    oldDir = CurrentDirectory();
-    ASSERT_TRUE(ChangeDirectory(ZALVORA_BUILD_DIR));
-    Worlds[0][0] = "meadow";
-    Worlds[0][1] = "Meadow Isle";
-    CurrentWorld = 0;
-    ScreenMode = "game";
-    Life = 3;
-    HeroHp = 70;
   }
   void TearDown() override {
-    ChangeDirectory(oldDir);
-    SetAutoCentreHandles(false);
-    ResetStartupState();
+    DemoWorldFixture::TearDown();
     ClearScriptCaches();
   }
 
@@ -65,8 +51,6 @@ class DemoScripts : public ::testing::Test {
     auto ws = CurrentWorldState();
     return ws ? ws->GLOB[1] : -1;
   }
-
-  std::string oldDir;
 };
 
 TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {

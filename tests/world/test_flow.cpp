@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/sim.h"
+#include "support/demo_world_fixture.h"
 #include "world/world.h"
 
 namespace {
@@ -243,30 +244,8 @@ TEST_F(FlowTest, ClearingKeepsTheKindsEffectsButLeavesNothingPending) {
 // The demo world's first level, as built: its door pair leads into the second
 // area and back, and its exit gate loads level 2 with the hero at that
 // level's gate back.
-class FlowDemoWorld : public ::testing::Test {
+class FlowDemoWorld : public DemoWorldFixture {
  protected:
-  void SetUp() override {
-    ResetStartupState();
-    RegisterBuiltinFiles();
-    PlatformInit();
-    SetTransparentColor(0, 0, 0);
-    SetAutoCentreHandles(true);
-    for (int step : {10, 12, 14, 15, 16}) LoadCataloguePictures(step);
-    oldDir = CurrentDirectory();
-    ASSERT_TRUE(ChangeDirectory(ZALVORA_BUILD_DIR));
-    Worlds[0][0] = "meadow";
-    Worlds[0][1] = "Meadow Isle";
-    CurrentWorld = 0;
-    ScreenMode = "game";
-    Life = 3;
-    HeroHp = 70;
-  }
-  void TearDown() override {
-    ChangeDirectory(oldDir);
-    SetAutoCentreHandles(false);
-    ResetStartupState();
-  }
-
   static std::shared_ptr<RIType> DoorTemplate(int area, int id) {
     for (const auto& t : ItemTemplates)
       if (t->tip >= 2 && t->tip <= 6 && t->id == id && t->Area == area) return t;
@@ -283,8 +262,6 @@ class FlowDemoWorld : public ::testing::Test {
       EXPECT_EQ(AreaAt(Int(w->x)), CurrentArea);
     }
   }
-
-  std::string oldDir;
 };
 
 TEST_F(FlowDemoWorld, TheDoorPairLeadsIntoTheSecondAreaAndTheGateToLevelTwo) {
