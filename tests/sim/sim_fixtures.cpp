@@ -58,6 +58,32 @@ std::shared_ptr<WType> SimTest::AddWall(int tip, float x, float y, int pro, int 
   return w;
 }
 
+std::shared_ptr<RIType> SimTest::AddTemplate(int kind, int x, int y, int id, int area) {
+  auto t = std::make_shared<RIType>();
+  t->tip = kind;
+  t->x = x;
+  t->y = y;
+  t->id = id;
+  t->Area = area;
+  ItemTemplates.Append(t);
+  return t;
+}
+
+std::shared_ptr<IType> SimTest::AddItem(int kind, int x, int y, int id) {
+  AddTemplate(kind, x, y, id);
+  auto it = std::make_shared<IType>();
+  it->tip = kind;
+  it->x = static_cast<float>(x);
+  it->y = static_cast<float>(y);
+  it->id = id;
+  it->anim = 1;
+  it->idtip = kind;
+  it->idx = x;
+  it->idy = y;
+  ItemList.Append(it);
+  return it;
+}
+
 std::vector<std::shared_ptr<PType>> Particles() {
   std::vector<std::shared_ptr<PType>> out;
   for (const auto& p : ParticleList) out.push_back(p);

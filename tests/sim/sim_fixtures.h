@@ -28,6 +28,10 @@ class SimTest : public ::testing::Test {
   void PassCooldowns() { AdvanceVirtualClock(1000); }
   // A wall appended to WallList (its picture is ImageLib[1][tip]).
   std::shared_ptr<WType> AddWall(int tip, float x, float y, int pro = 0, int hide = 0);
+  // An item template of an area, appended to ItemTemplates.
+  static std::shared_ptr<RIType> AddTemplate(int kind, int x, int y, int id, int area = 1);
+  // A template of area 1 and the live item an area entry builds from it.
+  static std::shared_ptr<IType> AddItem(int kind, int x, int y, int id = 0);
   std::vector<std::string> events_;
 };
 

@@ -28,31 +28,6 @@ class GatesTest : public SimTest {
     ScreenMode = "game";
   }
 
-  static std::shared_ptr<RIType> AddTemplate(int kind, int x, int y, int id, int area = 1) {
-    auto t = std::make_shared<RIType>();
-    t->tip = kind;
-    t->x = x;
-    t->y = y;
-    t->id = id;
-    t->Area = area;
-    ItemTemplates.Append(t);
-    return t;
-  }
-  // A template of the current area and the live item an area entry builds.
-  static std::shared_ptr<IType> AddItem(int kind, int x, int y, int id = 0) {
-    AddTemplate(kind, x, y, id);
-    auto it = std::make_shared<IType>();
-    it->tip = kind;
-    it->x = static_cast<float>(x);
-    it->y = static_cast<float>(y);
-    it->id = id;
-    it->anim = 1;
-    it->idtip = kind;
-    it->idx = x;
-    it->idy = y;
-    ItemList.Append(it);
-    return it;
-  }
   static void AddZone(int kind, int x, int y, int id) {
     auto z = std::make_shared<ZType>();
     z->tip = kind;

@@ -32,28 +32,6 @@ class ItemsTest : public SimTest {
     ScreenMode = "game";
   }
 
-  // A template and the live item an area entry builds from it.
-  std::shared_ptr<IType> AddItem(int kind, int x, int y, int id = 0) {
-    auto t = std::make_shared<RIType>();
-    t->tip = kind;
-    t->x = x;
-    t->y = y;
-    t->id = id;
-    t->Area = 1;
-    ItemTemplates.Append(t);
-    auto it = std::make_shared<IType>();
-    it->tip = kind;
-    it->x = static_cast<float>(x);
-    it->y = static_cast<float>(y);
-    it->id = id;
-    it->anim = 1;
-    it->idtip = kind;
-    it->idx = x;
-    it->idy = y;
-    ItemList.Append(it);
-    return it;
-  }
-
   static int CountKind(int kind) {
     auto kinds = ParticleKinds();
     return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
