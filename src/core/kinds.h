@@ -46,3 +46,21 @@ enum WallKind : int {
 #define SCREEN_MODE(id, s) inline constexpr const char MODE_##id[] = s;
 #include "core/vocab/screen_modes.inc"
 #undef SCREEN_MODE
+
+enum EnemyClass : int {
+#define ENEMY_CLASS(id, n) ENEMY_CLASS_##id = n,
+#include "core/vocab/enemy_classes.inc"
+#undef ENEMY_CLASS
+};
+
+enum TouchClass : int {
+#define TOUCH_CLASS(id, n) TOUCH_##id = n,
+#include "core/vocab/touch_classes.inc"
+#undef TOUCH_CLASS
+};
+
+enum EnemyWeapon : int {
+#define ENEMY_WEAPON(id, n) WEAPON_##id = n,
+#include "core/vocab/enemy_weapons.inc"
+#undef ENEMY_WEAPON
+};

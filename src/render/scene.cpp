@@ -5,6 +5,7 @@
 
 #include "render/render.h"
 #include "script/script.h"
+#include "sim/sim.h"
 
 int EyesBlinkTimer = 0;
 int EyesBlinkPeriod = 0;
@@ -124,7 +125,7 @@ void DrawWalls() {
 
 void DrawEnemies() {
   for (const auto& e : EnemyList) {
-    const TImagePtr& image = At(EnemyImages, e->tip);
+    const TImagePtr image = EnemyPicture(e->tip);
     if (e->hide != 0 || !image) continue;
     const int ai = At(EnemAi, e->tip);
     if (ai == 20)

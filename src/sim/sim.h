@@ -157,10 +157,28 @@ void UpdateSpringItem(IType& item, ItemWalk& walk);
 // Throws the carried bag with the use press.
 void ThrowBag();
 
-// Enemies.
-// Appends a live enemy of type tip at (x, y) with its hit points.
+// ---------------------------------------------------------------------------
+// Enemies (enemies.cpp, enemy_classes.cpp, enemy_weapons.cpp)
+// ---------------------------------------------------------------------------
+// Appends a live enemy of type tip at (x, y) with its hit points (at most
+// kMaxEnemyHp) and the start speeds of its movement class.
 void SpawnEnemy(int x, int y, int tip, int hp, int hide);
+inline constexpr int kMaxEnemyHp = 999;
+// Once per "game" frame: every enemy moves by its class, meets the hero by
+// its touch class, animates and fires; the dead fall out, and the destroyed
+// count for the quest and lose their templates.
 void UpdateEnemies();
+// After an enemy of type tip lost hit points and has hp left: a boss type
+// plays "explode" and shows its hit points on the boss bar.
+void NoteBossHit(int tip, int hp);
+// 1 for a type of 1..5 whose picture loaded.
+bool EnemyTypeUsable(int tip);
+// The picture of enemy type tip, which is also its touch box; null for a
+// type outside 1..5 or one whose picture failed to load: such an enemy
+// neither acts, collides nor draws.
+TImagePtr EnemyPicture(int tip);
+// |x1 - x2| + |y1 - y2|, saturating for far-off positions.
+int ManhattanDistance(int x1, int y1, int x2, int y2);
 
 // Creates a scripted character of picture kind at (x, y) with a name.
 void SpawnSubject(int kind, int x, int y, const std::string& name);
@@ -179,6 +197,3 @@ int UpdateShotParticle(PType& p, const TImagePtr& heroPicture);
 
 // Scripted characters.
 void UpdateSubjects();
-
-// Enemies: |x1 - x2| + |y1 - y2|.
-int ManhattanDistance(int x1, int y1, int x2, int y2);

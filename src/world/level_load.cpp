@@ -181,7 +181,8 @@ void CountQuestTargets() {
   }
   if (QuestMode != 2) return;
   for (const auto& e : EnemyTemplates) {
-    if (e->Area != 1 || e->tip < 1 || e->tip > 5) continue;
+    // An enemy without a picture can never be met, so it is no target.
+    if (e->Area != 1 || !EnemyTypeUsable(e->tip)) continue;
     int coll = EnemColl[static_cast<size_t>(e->tip)];
     if (coll == 4 || coll == 5) ++Fairy;
   }

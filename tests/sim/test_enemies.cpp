@@ -1,0 +1,533 @@
+// Enemies: contact with the hero by touch class, stomps and immunity, the
+// movement classes, the weapons, the kill rules and bad level values.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/sim_fixtures.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int kTip = 1;
+constexpr int kX = 500;
+constexpr int kY = 600;
+
+class EnemiesTest : public SimTest {
+ protected:
+  void SetUp() override {
+    SimTest::SetUp();
+    HeroBoxImage = BoxImage(26, 56);
+    RectImage = BoxImage(40, 40);
+    SensorImage = BoxImage(2, 2);
+    BigBoxImage = BoxImage(100, 100);
+    for (int t = 1; t <= 5; ++t) SetAt(EnemyImages, t, BoxImage(40, 40));
+    SetAt(ImageLib, 1, 1, BoxImage(64, 64));
+    SetAt(ImageLib, 1, 2, BoxImage(400, 64));
+    LevelLeft = 0;
+    LevelRight = 1024;
+    LevelTop = 232;
+    LevelBottom = 1000;
+    CurrentArea = 1;
+    HeroHp = 70;
+    HeroX = 200;
+    HeroY = 800;
+    KungFu = 1;
+  }
+  // A type and one live enemy of it (with its template), hit points hp.
+  static std::shared_ptr<EType> Enemy(int cls, int touch, int weapon = 0, int hp = 3, int x = kX,
+                                      int y = kY, int tip = kTip) {
+    SetAt(EnemAi, tip, cls);
+    SetAt(EnemColl, tip, touch);
+    SetAt(EnemShot, tip, weapon);
+    SetAt(EnemyHp, tip, hp);
+    auto t = std::make_shared<REType>();
+    t->tip = tip;
+    t->x = static_cast<float>(x);
+    t->y = static_cast<float>(y);
+    t->Area = AreaAt(x);
+    EnemyTemplates.Append(t);
+    SpawnEnemy(x, y, tip, hp, 0);
+    return EnemyList.Last();
+  }
+  // One game frame of the enemies and of the hero's invulnerability.
+  static void Frame() {
+    UpdateEnemies();
+    ChangeHeroHp(0, 0);
+  }
+  static int TemplatesAt(int x, int y) {
+    int n = 0;
+    for (const auto& t : EnemyTemplates)
+      if (Int(t->x) == x && Int(t->y) == y) ++n;
+    return n;
+  }
+  static int CountKind(int kind) {
+    int n = 0;
+    for (int k : ParticleKinds()) n += k == kind;
+    return n;
+  }
+};
+
+// With every random draw at 0.75 of its range a knock-back is 4 toward
+// larger positions and -3 otherwise.
+TEST_F(EnemiesTest, OneContactByTouchClass) {
+  struct Case {
+    const char* name;
+    int touch;
+    float heroX, heroY;
+    int jump;
+    int hp;        // the hero's after the frame
+    int star;      // stun frames
+    float heroSy;  // the hero's speeds after the frame
+    float heroNsx;
+    int enemyHp;
+    float enemySx;
+  };
+  const Case cases[] = {
+      {"bounce", TOUCH_BOUNCE, 480, kY, 0, 70, 0, -6, 0, 3, 12},
+      {"hurt", TOUCH_HURT, 480, kY, 0, 65, 60, -6, -6, 3, 0},
+      {"push", TOUCH_PUSH, 480, kY, 0, 60, 0, -4.2f, -3, 3, 0},
+      {"none", TOUCH_NONE, 480, kY, 0, 70, 0, 0, 0, 3, 0},
+      {"stomper side", TOUCH_STOMP, 480, kY, 0, 60, 0, 8, -6, 3, 4},
+      {"stomper from above", TOUCH_STOMP, kX, 570, 1, 70, 0, -5, -3, 2, -6},
+      {"hard stomper side", TOUCH_STOMP_HARD, 480, kY, 0, 60, 60, -6, -6, 3, 0},
+      {"hard stomper from above", TOUCH_STOMP_HARD, kX, 570, 1, 70, 0, -5, -3, 2, -6},
+      {"unknown class", 9, 480, kY, 0, 70, 0, 0, 0, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto e = Enemy(ENEMY_CLASS_STILL, c.touch);
+    HeroX = c.heroX;
+    HeroY = c.heroY;
+    HeroJump = c.jump;
+    UpdateEnemies();
+    EXPECT_EQ(HeroHp, c.hp);
+    EXPECT_EQ(HeroStar, c.star);
+    EXPECT_FLOAT_EQ(HeroSy, c.heroSy);
+    EXPECT_FLOAT_EQ(HeroNsx, c.heroNsx);
+    EXPECT_EQ(e->hp, c.enemyHp);
+    EXPECT_FLOAT_EQ(e->sx, c.enemySx);
+    if (c.touch <= TOUCH_STOMP_HARD && c.touch != TOUCH_NONE) {
+      EXPECT_EQ(e->ai, 2) << "any contact marks the enemy";
+    }
+    TearDown();
+  }
+}
+
+TEST_F(EnemiesTest, HurtingEnemyHurtsOnceWhileTheContactLasts) {
+  Enemy(ENEMY_CLASS_STILL, TOUCH_HURT);
+  HeroX = 480;
+  HeroY = kY;
+  for (int f = 0; f < 400; ++f) Frame();
+  EXPECT_EQ(HeroHp, 65);
+  EXPECT_EQ(HeroInvulnerable, 174) << "each contact renews it, the frame counts it down";
+  HeroX = 100;  // out of reach: the counter runs out
+  for (int f = 0; f < 174; ++f) Frame();
+  EXPECT_EQ(HeroInvulnerable, 0);
+  HeroX = 480;
+  Frame();
+  EXPECT_EQ(HeroHp, 60);
+}
+
+TEST_F(EnemiesTest, ManyPushersHurtOncePerFrame) {
+  Enemy(ENEMY_CLASS_STILL, TOUCH_PUSH, 0, 3, kX, kY, 1);
+  Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, kX - 30, kY, 2);
+  HeroX = 480;
+  HeroY = kY;
+  UpdateEnemies();
+  EXPECT_EQ(HeroHp, 60);
+  EXPECT_EQ(HeroInvulnerable, 150);
+}
+
+TEST_F(EnemiesTest, ThreeStompsAtLeast135FramesApartKillAThreeHitPointEnemy) {
+  auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3);
+  std::vector<int> stompFrames;
+  for (int f = 0; f < 300 && e->hp > 0; ++f) {
+    HeroX = kX;  // standing on it, falling onto it every frame
+    HeroY = 570;
+    HeroJump = 1;
+    const int before = e->hp;
+    Frame();
+    if (e->hp < before) stompFrames.push_back(f);
+    e->sx = e->sy = 0;
+    e->x = kX;
+    e->y = kY;
+  }
+  EXPECT_EQ(stompFrames, (std::vector<int>{0, 135, 270}));
+  EXPECT_EQ(HeroHp, 70) << "in between it neither hurts nor can be stomped";
+  // It falls out of the level and stays dead.
+  for (int f = 0; f < 300 && !EnemyList.IsEmpty(); ++f) Frame();
+  EXPECT_TRUE(EnemyList.IsEmpty());
+  EXPECT_EQ(TemplatesAt(kX, kY), 0);
+}
+
+// Positions and speeds after two frames (hero at (200, 800), random draws
+// at 0.75 of their ranges).
+TEST_F(EnemiesTest, MovementClassesAfterTwoFrames) {
+  struct Case {
+    int cls;
+    float x, y, sx, sy;
+    int dir;
+  };
+  const Case cases[] = {
+      {ENEMY_CLASS_STILL, 500, 600, 0, 0, 1},
+      {ENEMY_CLASS_WALKER, 505.25f, 600, 2.975f, 0, 1},
+      {ENEMY_CLASS_CLIMBER, 500, 605.25f, 0, 2.975f, 1},
+      {ENEMY_CLASS_HOPPER, 505.25f, 600.2f, 2.975f, 0.38f, 1},
+      {ENEMY_CLASS_WATCHER, 500, 600, 0, 0, -1},
+      {ENEMY_CLASS_WILD_FLYER, 503.5f, 603.5f, 3.325f, 3.325f, 1},
+      {ENEMY_CLASS_CRUSHER, 500, 600, 0, 0, 1},
+      {ENEMY_CLASS_FLYER, 502.5f, 602.5f, 2.25f, 2.25f, 1},
+      {ENEMY_CLASS_SHOT_UP, 502, 592, 1, -4, 1},
+      {ENEMY_CLASS_SHOT_DOWN, 502, 608, 1, 4, 1},
+      {ENEMY_CLASS_SHOT_LEFT, 492, 602, -4, 1, 1},
+      {ENEMY_CLASS_SHOT_RIGHT, 508, 602, 4, 1, 1},
+      {ENEMY_CLASS_DRIFTER, 500, 600.075f, 0, 0.149625f, 1},
+      {ENEMY_CLASS_HEAVY_BOUNCER, 500.5f, 600.4f, 0.95f, 0.76f, 1},
+      {ENEMY_CLASS_RAM, 500, 600, 0, 0, 1},
+      {99, 500, 600, 0, 0, 1},  // a class outside the list: the standard move, at rest
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("class " + std::to_string(c.cls));
+    SetUp();
+    auto e = Enemy(c.cls, TOUCH_NONE);
+    Frame();
+    Frame();
+    EXPECT_NEAR(e->x, c.x, 1e-3);
+    EXPECT_NEAR(e->y, c.y, 1e-3);
+    EXPECT_NEAR(e->sx, c.sx, 1e-4);
+    EXPECT_NEAR(e->sy, c.sy, 1e-4);
+    EXPECT_EQ(e->dir, c.dir);
+    TearDown();
+  }
+}
+
+TEST_F(EnemiesTest, WalkerTurnsAtAWallAndSlowsBackToward2Point5) {
+  auto e = Enemy(ENEMY_CLASS_WALKER, TOUCH_NONE);
+  AddWall(1, 580, kY);
+  float lastX = e->x;
+  int f = 0;
+  for (; f < 100 && e->sx > 0; ++f) {
+    lastX = e->x;
+    Frame();
+  }
+  ASSERT_LT(f, 100) << "it reached the wall";
+  EXPECT_FLOAT_EQ(e->x, lastX) << "back where the turn began";
+  EXPECT_FLOAT_EQ(e->sx, -2.7f) << "a knock-back of -3, damped once";
+  EXPECT_EQ(e->dir, -1);
+  for (int k = 0; k < 30; ++k) Frame();
+  EXPECT_LT(e->sx, -2.4f);
+  EXPECT_GT(e->sx, -3.0f);
+}
+
+TEST_F(EnemiesTest, CarefulWalkerTurnsBeforeTheEndOfItsGround) {
+  auto e = Enemy(ENEMY_CLASS_CAREFUL_WALKER, TOUCH_NONE);
+  AddWall(2, 500, 680);  // ground from x 304 to 696 (inset 8)
+  float most = e->x;
+  bool turned = false;
+  for (int f = 0; f < 300; ++f) {
+    Frame();
+    most = std::max(most, e->x);
+    turned = turned || e->sx < 0;
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_LT(most, 696 - 40) << "it never walks to the edge";
+  EXPECT_GT(e->x, 304 - 16);
+}
+
+TEST_F(EnemiesTest, CrusherWaitsFallsAndCrumbles) {
+  SetAt(EnemyFrames, kTip, 2);
+  auto e = Enemy(ENEMY_CLASS_CRUSHER, TOUCH_HURT, 0, 3, kX, 400);
+  AddWall(2, kX, 720);
+  HeroX = kX + 200;
+  for (int f = 0; f < 20; ++f) Frame();
+  EXPECT_EQ(e->ai, 0);
+  EXPECT_FLOAT_EQ(e->y, 400);
+  TakeSounds();
+  HeroX = kX + 60;  // passes under it
+  Frame();
+  EXPECT_EQ(e->ai, 1);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"fall"});
+  float fastest = 0;
+  int f = 0;
+  for (; f < 200 && e->ai == 1; ++f) {
+    Frame();
+    fastest = std::max(fastest, e->sy);
+  }
+  EXPECT_EQ(e->ai, 2);
+  EXPECT_GT(fastest, 4.5f);
+  EXPECT_LT(fastest, 5.5f);
+  EXPECT_GT(e->y, 600);
+  EXPECT_LT(e->y, 720);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"crush"});
+  for (int k = 0; k < 20 && !EnemyList.IsEmpty(); ++k) Frame();
+  EXPECT_TRUE(EnemyList.IsEmpty()) << "it crumbled away";
+  EXPECT_EQ(TemplatesAt(kX, 400), 0);
+}
+
+TEST_F(EnemiesTest, CrusherTouchedBeforeLandingCrumblesWhereItIs) {
+  SetAt(EnemyFrames, kTip, 2);
+  auto e = Enemy(ENEMY_CLASS_CRUSHER, TOUCH_HURT, 0, 3, kX, 400);
+  HeroX = kX;
+  HeroY = 420;
+  Frame();
+  EXPECT_EQ(e->ai, 2);
+  HeroX = 100;
+  for (int k = 0; k < 20 && !EnemyList.IsEmpty(); ++k) Frame();
+  EXPECT_TRUE(EnemyList.IsEmpty());
+  EXPECT_FLOAT_EQ(e->y, 400);
+}
+
+TEST_F(EnemiesTest, TurretTurnsTheShortWayThroughZero) {
+  auto e = Enemy(ENEMY_CLASS_TURRET, TOUCH_NONE);
+  e->CellEye = 350;
+  HeroX = static_cast<float>(kX + 1000 * std::cos(10 * M_PI / 180));  // at 10 degrees
+  HeroY = static_cast<float>(kY + 1000 * std::sin(10 * M_PI / 180));
+  std::vector<int> angles;
+  for (int f = 0; f < 12; ++f) {
+    Frame();
+    angles.push_back(e->CellEye);
+  }
+  EXPECT_EQ(angles, (std::vector<int>{351, 352, 353, 354, 355, 356, 357, 358, 359, 360, 1, 2}));
+}
+
+TEST_F(EnemiesTest, HunterCrossingTheBottomReappearsAboveTheTop) {
+  auto e = Enemy(ENEMY_CLASS_HUNTER, TOUCH_NONE);
+  e->aitime = 2;  // running down
+  e->y = static_cast<float>(LevelBottom + 49);
+  e->trig = 0;
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(e->y, static_cast<float>(LevelTop - 40 + 4));
+  EXPECT_EQ(e->trig, 1);
+}
+
+TEST_F(EnemiesTest, HeavyBouncerShakesTheViewUnlessAStrongerQuakeRuns) {
+  for (int quake : {0, 80}) {
+    SCOPED_TRACE(quake);
+    SetUp();
+    auto e = Enemy(ENEMY_CLASS_HEAVY_BOUNCER, TOUCH_NONE);
+    AddWall(2, kX, 680);
+    Quake = quake;
+    for (int f = 0; f < 100 && e->sy >= 0; ++f) Frame();
+    EXPECT_LT(e->sy, 0) << "it bounced";
+    EXPECT_EQ(Quake, quake == 0 ? 50 : 80);
+    TearDown();
+  }
+}
+
+TEST_F(EnemiesTest, FollowerListedBeforeItsLeaderTrailsOneFrameBehind) {
+  SetAt(EnemAi, 2, ENEMY_CLASS_FOLLOWER);
+  SpawnEnemy(300, kY, 2, 3, 0);
+  auto follower = EnemyList.Last();
+  auto leader = Enemy(ENEMY_CLASS_LEADER, TOUCH_NONE);
+  leader->sx = 3;
+  leader->aitime = 100;
+  Frame();
+  EXPECT_FLOAT_EQ(follower->x, 300) << "no leader moved before it yet";
+  const float leaderStep = leader->x - kX;
+  Frame();
+  EXPECT_FLOAT_EQ(follower->x, 300 + leaderStep);
+}
+
+TEST_F(EnemiesTest, KillingALeaderRemovesEveryFollowerTemplateAndScattersTheRest) {
+  SetAt(EnemAi, 2, ENEMY_CLASS_FOLLOWER);
+  SetAt(EnemyHp, 2, 3);
+  auto earlyFollower = Enemy(ENEMY_CLASS_FOLLOWER, TOUCH_NONE, 0, 3, 300, kY, 2);
+  auto leader = Enemy(ENEMY_CLASS_LEADER, TOUCH_NONE, 0, 3, kX, kY, 1);
+  auto lateFollower = Enemy(ENEMY_CLASS_FOLLOWER, TOUCH_NONE, 0, 3, 700, kY, 2);
+  auto away = std::make_shared<REType>();  // a follower of another area
+  away->tip = 2;
+  away->x = -2000;
+  away->y = kY;
+  away->Area = AreaAt(-2000);
+  EnemyTemplates.Append(away);
+  leader->hp = 0;
+  leader->y = 999;  // falls out this frame
+  leader->sy = 2;
+  Frame();
+  EXPECT_FALSE(EnemyList.Contains(leader.get()));
+  EXPECT_EQ(EnemyTemplates.Count(), 0);
+  EXPECT_GT(earlyFollower->hp, 0) << "listed before the leader";
+  EXPECT_EQ(lateFollower->hp, 0);
+  EXPECT_NE(lateFollower->sx, 0);
+}
+
+TEST_F(EnemiesTest, QuestOfKillsOpensTheRingAtTheThirdKill) {
+  auto quest = std::make_shared<ZType>();
+  quest->tip = ZONE_QUEST;
+  quest->id = 2;
+  quest->x = 100;
+  quest->Area = 1;
+  ZoneList.Append(quest);
+  ExitPointX = 900;
+  ExitPointY = 880;
+  std::vector<std::shared_ptr<EType>> foes;
+  for (int i = 0; i < 3; ++i)
+    foes.push_back(Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 1, 300 + 100 * i, kY, 1 + i % 2));
+  Enemy(ENEMY_CLASS_STILL, TOUCH_PUSH, 0, 1, 900, kY, 3);  // not a quest target
+  CountQuestTargets();
+  ASSERT_EQ(QuestMode, 2);
+  ASSERT_EQ(Fairy, 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    foes[static_cast<size_t>(i)]->hp = 0;
+    foes[static_cast<size_t>(i)]->y = 999;
+    foes[static_cast<size_t>(i)]->sy = 2;
+    PassCooldowns();
+    ParticleList.Clear();
+    TakeSounds();
+    Frame();
+    EXPECT_EQ(Fairy, 2 - i);
+    const bool ring = i == 2;
+    EXPECT_EQ(CountKind(PARTICLE_HIGHLIGHT), ring ? 1 : 0);
+    const auto sounds = TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "enter"), ring ? 1 : 0);
+  }
+}
+
+TEST_F(EnemiesTest, KeptTemplatesBringTheKilledBack) {
+  auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 1);
+  KeepTemplates = 1;
+  e->hp = 0;
+  e->y = 999;
+  e->sy = 2;
+  Frame();
+  EXPECT_TRUE(EnemyList.IsEmpty());
+  EXPECT_EQ(TemplatesAt(kX, kY), 1);
+}
+
+// Each weapon fired once its timer is ready, the hero 60 below it.
+TEST_F(EnemiesTest, WeaponsFireTheirShotWithTheirSound) {
+  struct Case {
+    int weapon;
+    int readyAt;
+    int kind;
+    const char* sound;
+    int value;
+    int actAfter;
+  };
+  const Case cases[] = {
+      {WEAPON_BOMB_LEVEL, 350, PARTICLE_BOMB_SHOT, "laser", 1, 125},
+      {WEAPON_FREEZE_LEVEL, 350, PARTICLE_FREEZE_SHOT, "unlaser", 1, 125},
+      {WEAPON_DROP_BELOW, 350, PARTICLE_DROP_SHOT, "fall", 1, -62},
+      {WEAPON_LASER_BALL_BELOW, 350, PARTICLE_LASER_BALL, "unlaser", 1, -62},
+      {WEAPON_BOMB_AIMED, 350, PARTICLE_BOMB_SHOT, "laser", 180, 125},
+      {WEAPON_FREEZE_AIMED, 350, PARTICLE_FREEZE_SHOT, "unlaser", 180, 125},
+      {WEAPON_DROP_AIMED, 350, PARTICLE_DROP_SHOT, "laser", 180, 125},
+      {WEAPON_LASER_BALL_AIMED, 350, PARTICLE_LASER_BALL, "unlaser", 180, 125},
+      {WEAPON_ROCKET, 550, PARTICLE_ROCKET, "enemy", 0, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("weapon " + std::to_string(c.weapon));
+    SetUp();
+    auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_NONE, c.weapon);
+    e->CellEye = 90;
+    HeroX = kX;
+    HeroY = kY + 60;
+    e->act = c.readyAt - 2;
+    Frame();
+    EXPECT_TRUE(ParticleList.IsEmpty()) << "not ready yet";
+    EXPECT_EQ(e->act, c.readyAt - 1);
+    TakeSounds();
+    Frame();
+    ASSERT_EQ(ParticleList.Count(), 1);
+    const auto& shot = *ParticleList.First();
+    EXPECT_EQ(shot.tip, c.kind);
+    EXPECT_EQ(shot.vid, c.value);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{c.sound});
+    EXPECT_EQ(e->act, c.actAfter);
+    TearDown();
+  }
+}
+
+TEST_F(EnemiesTest, WeaponsWaitForTheHeroWhereTheyAim) {
+  for (int weapon : {WEAPON_BOMB_LEVEL, WEAPON_DROP_BELOW}) {
+    SCOPED_TRACE(weapon);
+    SetUp();
+    auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_NONE, weapon);
+    HeroX = kX + 300;  // to the side and 100 above
+    HeroY = kY - 100;
+    e->act = 1000;
+    Frame();
+    EXPECT_TRUE(ParticleList.IsEmpty());
+    TearDown();
+  }
+}
+
+TEST_F(EnemiesTest, TimedBombDropsOnTouchAndOnLanding) {
+  // On touch: once its timer reached 42, and the timer starts again from 0.
+  auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_BOUNCE, WEAPON_TIMED_BOMB);
+  e->act = 41;
+  HeroX = 480;
+  HeroY = kY;
+  Frame();
+  ASSERT_EQ(CountKind(PARTICLE_TIMED_BOMB), 1);
+  for (const auto& p : Particles())
+    if (p->tip == PARTICLE_TIMED_BOMB) {
+      EXPECT_EQ(Int(p->y), kY + 20 - 30);
+    }
+  EXPECT_EQ(e->act, 0);
+  const auto sounds = TakeSounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "drop"), sounds.end());
+  // On hitting a floor, once its timer reached 400.
+  SetUp();
+  auto c = Enemy(ENEMY_CLASS_CLIMBER, TOUCH_NONE, WEAPON_TIMED_BOMB);
+  AddWall(2, kX, 680);
+  c->act = 398;
+  for (int f = 0; f < 100 && ParticleList.IsEmpty(); ++f) Frame();
+  ASSERT_EQ(ParticleList.Count(), 1);
+  EXPECT_EQ(c->act, 125);
+}
+
+TEST_F(EnemiesTest, BossHitShowsOnTheBar) {
+  SetAt(BossPlace, 2, 1);
+  NoteBossHit(1, 4);
+  EXPECT_EQ(BossHitKind, 0);
+  NoteBossHit(2, 4);
+  EXPECT_EQ(BossHitKind, 2);
+  EXPECT_EQ(CurrHp, 4);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"explode"});
+}
+
+// Bad values from a level: a type outside 1..5, a picture that failed to
+// load, a huge hit-point count, an enemy far outside its area, a weapon
+// outside the list.
+TEST_F(EnemiesTest, BadLevelValuesNeitherCrashNorBlockTheQuest) {
+  HeroX = kX;
+  HeroY = kY;
+  for (int tip : {-1, 0, 6, 1000}) SpawnEnemy(kX, kY, tip, 3, 0);
+  SetAt(EnemyName, 2, std::string("absolute no image!"));
+  SetAt(EnemyImages, 2, HeroBoxImage);  // the stand-in a failed load leaves
+  Enemy(ENEMY_CLASS_WALKER, TOUCH_PUSH, 0, 3, kX, kY, 2);
+  for (int f = 0; f < 10; ++f) Frame();
+  EXPECT_EQ(HeroHp, 70) << "none of them touches the hero";
+  EXPECT_EQ(EnemyList.Count(), 5);
+  EXPECT_EQ(EnemyPicture(2), nullptr);
+  EXPECT_EQ(EnemyPicture(6), nullptr);
+
+  // A stomper of that type is no quest target.
+  SetAt(EnemColl, 2, TOUCH_STOMP);
+  auto quest = std::make_shared<ZType>();
+  quest->tip = ZONE_QUEST;
+  quest->id = 2;
+  quest->Area = 1;
+  ZoneList.Append(quest);
+  CountQuestTargets();
+  EXPECT_EQ(Fairy, 0);
+
+  EnemyList.Clear();
+  QuestMode = 0;
+  auto huge = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 99, 2000000000, 300, kY, 3);
+  EXPECT_EQ(huge->hp, kMaxEnemyHp);
+  huge->act = 100000;
+  auto lost = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 400, 5000000, 4);
+  Frame();
+  EXPECT_TRUE(ParticleList.IsEmpty()) << "no weapon 99";
+  EXPECT_FALSE(EnemyList.Contains(lost.get())) << "gone as if it had fallen out";
+}
+
+}  // namespace
