@@ -125,7 +125,7 @@ void DrawWalls() {
 
 void DrawEnemies() {
   for (const auto& e : EnemyList) {
-    const TImagePtr image = EnemyPicture(e->tip);
+    const TImagePtr& image = EnemyPicture(e->tip);
     if (e->hide != 0 || !image) continue;
     const int ai = At(EnemAi, e->tip);
     if (ai == 20)

@@ -21,7 +21,10 @@ static bool ValidType(int tip) { return tip >= 1 && tip <= 5; }
 
 bool EnemyTypeUsable(int tip) { return ValidType(tip) && At(EnemyName, tip) != kNoPictureName; }
 
-TImagePtr EnemyPicture(int tip) { return EnemyTypeUsable(tip) ? At(EnemyImages, tip) : nullptr; }
+const TImagePtr& EnemyPicture(int tip) {
+  static const TImagePtr none;
+  return EnemyTypeUsable(tip) ? At(EnemyImages, tip) : none;
+}
 
 int EnemyClassOf(const EType& e) { return ValidType(e.tip) ? At(EnemAi, e.tip) : 0; }
 int TouchClassOf(const EType& e) { return ValidType(e.tip) ? At(EnemColl, e.tip) : 0; }
@@ -224,7 +227,7 @@ static void Animate(EType& e, EnemyTurn& turn) {
 static bool FallsOntoHero(const EType& e) {
   const int cls = EnemyClassOf(e);
   if (cls != ENEMY_CLASS_LEADER && cls != ENEMY_CLASS_FOLLOWER) return false;
-  const TImagePtr picture = EnemyPicture(e.tip);
+  const TImagePtr& picture = EnemyPicture(e.tip);
   if (HeroHide == HERO_NORMAL)
     return BoxesOverlap(HeroBoxImage, Int(HeroX), Int(HeroY), picture, Int(e.x), Int(e.y), 8);
   if (HeroHide == HERO_IN_VEHICLE)

@@ -39,7 +39,7 @@ int StepY(EType& e, EnemyTurn& turn, const TImagePtr& box, int inset, double fac
 }
 
 void StandardMove(EType& e, EnemyTurn& turn, EnemyWalk&) {
-  const TImagePtr box = EnemyPicture(e.tip);
+  const TImagePtr& box = EnemyPicture(e.tip);
   StepY(e, turn, box, 20, 2.5);
   StepX(e, turn, box, 20);
 }
@@ -310,7 +310,7 @@ void WaterJumperLeap(EType& e, EnemyTurn&, EnemyWalk&) {
 
 // 18 heavy bouncer: every landing shakes the view.
 void HeavyBounce(EType& e, EnemyTurn& turn, EnemyWalk&) {
-  const TImagePtr box = EnemyPicture(e.tip);
+  const TImagePtr& box = EnemyPicture(e.tip);
   if (StepY(e, turn, box, 20, 10) && Quake < 50) {
     Quake = 50;
     QuakeSpeed = 10;
@@ -345,7 +345,7 @@ void RamMove(EType& e, EnemyTurn&, EnemyWalk&) {
   e.y += e.sy;
   const int touch = TouchClassOf(e);
   if (touch != TOUCH_BOUNCE && touch != TOUCH_STOMP && touch != TOUCH_STOMP_HARD) return;
-  const TImagePtr box = EnemyPicture(e.tip);
+  const TImagePtr& box = EnemyPicture(e.tip);
   for (const auto& o : EnemyList) {
     if (o.get() == &e || o->dont > 0) continue;
     if (!BoxesOverlap(box, Int(e.x), Int(e.y), EnemyPicture(o->tip), Int(o->x), Int(o->y), 20))

@@ -176,7 +176,7 @@ bool EnemyTypeUsable(int tip);
 // The picture of enemy type tip, which is also its touch box; null for a
 // type outside 1..5 or one whose picture failed to load: such an enemy
 // neither acts, collides nor draws.
-TImagePtr EnemyPicture(int tip);
+const TImagePtr& EnemyPicture(int tip);
 // |x1 - x2| + |y1 - y2|, saturating for far-off positions.
 int ManhattanDistance(int x1, int y1, int x2, int y2);
 

@@ -278,6 +278,80 @@ def make_quest():
 
 
 # ---------------------------------------------------------------------------
+# Enemy pictures (monstr/<name>.png): a strip of cells, each also the
+# enemy's touch box. Their descriptors (cells, ping-pong) are in world.txt.
+# ---------------------------------------------------------------------------
+
+def enemy_sheet(name, w, h, cells, draw):
+    sheet = Image.new("RGBA", (w * cells, h), (0, 0, 0, 0))
+    for i in range(cells):
+        cv = Canvas(w, h)
+        draw(cv, i, cells)
+        sheet.alpha_composite(cv.final(), (w * i, 0))
+    save_masked(sheet, f"world/meadow/monstr/{name}.png", (w * cells, h))
+
+
+def eyes(cv, x, y, r=3.5, gap=9):
+    for ex in (x - gap / 2, x + gap / 2):
+        cv.ellipse(ex - r, y - r, ex + r, y + r, fill=c("white"), width=1)
+        cv.ellipse(ex - r * 0.45 + 1, y - r * 0.45, ex + r * 0.45 + 1, y + r * 0.45,
+                   fill=c("outline"), outline=False)
+
+
+def draw_slime(cv, i, cells):
+    squash = math.sin(i / cells * 2 * math.pi) * 3
+    cv.shaded_ellipse(4, 10 + squash, 44, 38, PALETTE["grass"], width=2)
+    eyes(cv, 26, 22 + squash)
+
+
+def draw_beetle(cv, i, cells):
+    step = 2 if i % 2 else -2
+    for lx in (12, 24, 36):
+        cv.line([(lx, 26), (lx + step, 34)], fill=c("outline"), width=2)
+    cv.shaded_ellipse(4, 6, 44, 30, PALETTE["magic"], width=2)
+    cv.line([(24, 7), (24, 29)], fill=c("magic_dark"), width=2)
+    eyes(cv, 36, 16, r=3, gap=6)
+
+
+def draw_rockfall(cv, i, cells):
+    # Whole while it waits and falls; the later cells crumble.
+    broken = i
+    pieces = [(6, 6, 30, 28), (30, 6, 58, 30), (6, 28, 32, 52), (32, 30, 58, 52)]
+    for k, (x0, y0, x1, y1) in enumerate(pieces):
+        spread = broken * (2 + k)
+        dx = -spread if k % 2 == 0 else spread
+        dy = broken * broken * 0.8
+        if broken >= 4 and k >= 2:
+            continue
+        cv.shaded_rect(x0 + dx, y0 + dy, x1 + dx, y1 + dy, PALETTE["stone"], radius=4, width=2)
+    if broken == 0:
+        eyes(cv, 32, 26, r=4, gap=14)
+
+
+def draw_bat(cv, i, cells):
+    flap = math.sin(i / cells * 2 * math.pi) * 8
+    cv.polygon([(24, 16), (2, 8 - flap), (8, 24), (24, 20)], fill=c("night"), width=2)
+    cv.polygon([(24, 16), (46, 8 - flap), (40, 24), (24, 20)], fill=c("night"), width=2)
+    cv.shaded_ellipse(16, 8, 32, 28, PALETTE["magic_dark"], width=2)
+    eyes(cv, 24, 16, r=2.5, gap=6)
+
+
+def draw_turret(cv, i, cells):
+    # Drawn facing right (angle 0); the game turns it toward the hero.
+    cv.rect(20, 15, 38, 25, fill=c("stone_dark"), radius=2)
+    cv.shaded_ellipse(4, 4, 32, 36, PALETTE["danger"], width=2)
+    cv.ellipse(12, 13, 26, 27, fill=c("gold"), width=2)
+
+
+def make_enemies():
+    enemy_sheet("slime", 48, 40, 4, draw_slime)
+    enemy_sheet("beetle", 48, 36, 2, draw_beetle)
+    enemy_sheet("rockfall", 64, 64, 6, draw_rockfall)
+    enemy_sheet("bat", 48, 32, 4, draw_bat)
+    enemy_sheet("turret", 40, 40, 1, draw_turret)
+
+
+# ---------------------------------------------------------------------------
 # The 25 cups: five shapes in five colours, 60x60, one per cup.
 # ---------------------------------------------------------------------------
 
@@ -392,7 +466,7 @@ def make_logos():
 def check():
     """Every masked picture keeps pure black for transparency only."""
     for folder in ("world/meadow/tile", "world/meadow/btile", "world/meadow/use",
-                   "world/meadow/bin", "cup"):
+                   "world/meadow/bin", "world/meadow/monstr", "cup"):
         for name in sorted(os.listdir(os.path.join(DATA, folder))):
             if not name.endswith(".png"):
                 continue
@@ -410,6 +484,7 @@ def main():
     make_backs()
     make_clover()
     make_quest()
+    make_enemies()
     make_cups()
     make_logos()
     check()

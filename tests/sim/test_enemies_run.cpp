@@ -1,0 +1,71 @@
+// Enemies in play through the headless runner: the demo installation with a
+// first level of its own, where the hero drops onto a stompable enemy and a
+// walker then walks into him.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/temp_folder.h"
+#include "worldc.h"
+
+namespace {
+
+const char* kEnemyLevel =
+    "type 1 ai=0 name=slime shot=0 coll=4 hp=1\n"  // stands still: the hero lands on it
+    "type 2 ai=1 name=slime shot=0 coll=2 hp=1\n"  // walks into him
+    "area y=232 size=1024 name=\"Critters\"\n"
+    "wall 5 128 968 count=4 dx=256\n"
+    "wall 1 40 904\n"
+    "wall 1 760 904\n"
+    "item start 300 700\n"
+    "enemy 1 300 916\n"
+    "enemy 2 600 916\n";
+
+struct EnemyInstall {
+  TempFolder install;
+  TempFolder user;
+  EnemyInstall() {
+    const std::string built = ZALVORA_BUILD_DIR;
+    for (const char* folder : {"world", "lang", "cup"})
+      EXPECT_TRUE(CopyDirectory(built + "/" + folder, install / folder));
+    WcDiag d;
+    Bytes level = WcCompileLevelText(kEnemyLevel, "levels/1.txt", d);
+    EXPECT_TRUE(d.errors.empty());
+    install.Write("world/meadow/level/1.lvl", std::string(level.begin(), level.end()));
+  }
+  int Run(int frames) const {
+    user.Write("input.txt", "9 key-tap 13\n");  // the default name on the first run
+    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
+                      "' --input '" + (user / "input.txt") + "' --user '" + (user / "run") +
+                      "' --seed 7 --start --frames " + std::to_string(frames) + " --dump '" +
+                      (user / "dump.json") + "' --events '" + (user / "events.txt") +
+                      "' >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  int Dump(const std::string& name) const {
+    std::string json = user.Read("dump.json");
+    size_t at = json.find("\"" + name + "\": ");
+    if (at == std::string::npos) return -1;
+    return std::atoi(json.c_str() + at + name.size() + 4);
+  }
+};
+
+TEST(EnemiesRun, TheStompedStaysDeadAndTheWalkerHurts) {
+  EnemyInstall in;
+  ASSERT_EQ(in.Run(900), 0);
+  const std::string events = in.user.Read("events.txt");
+  ASSERT_NE(events.find(" mode game"), std::string::npos) << events;
+  EXPECT_NE(events.find(" sfx list"), std::string::npos) << "the stomp";
+  EXPECT_NE(events.find(" sfx fall"), std::string::npos) << "it fell out of the level";
+  EXPECT_LT(in.Dump("HeroHp"), 70) << "the walker reached him";
+  EXPECT_NE(events.find(" sfx over"), std::string::npos);
+  // Only the walker's template is left, so the next entry of the area
+  // builds the walker alone; the walker itself is never killed.
+  EXPECT_EQ(in.Dump("EnemyTemplates"), 1);
+  EXPECT_EQ(in.Dump("EnemyList"), 1);
+}
+
+}  // namespace
