@@ -36,7 +36,7 @@ WorldPicture LoadWorldPicture(const std::string& base, int descriptorLines) {
 }
 
 void LoadTileProps() {
-  for (size_t n = 1; n < WallKinds.size(); ++n) WallKinds[n] = 0;
+  for (size_t n = 1; n < WallKinds.size(); ++n) WallKinds[n] = WALL_SOLID;
   TStreamPtr s = OpenFileRead(WorldPath("tile\\pro.dat"));
   if (!s) return;
   for (const auto& [kind, value] : ReadSlashList(s)) SetAt(WallKinds, kind, TextToInt(value));
