@@ -72,18 +72,18 @@ enum WallKind : int {
 
 enum EnemyClass : int {
 #define ENEMY_CLASS(id, n) ENEMY_CLASS_##id = n,
-#include "core/vocab/enemy_classes.inc"
+#include "vocab/enemy_classes.inc"
 #undef ENEMY_CLASS
 };
 
 enum TouchClass : int {
 #define TOUCH_CLASS(id, n) TOUCH_##id = n,
-#include "core/vocab/touch_classes.inc"
+#include "vocab/touch_classes.inc"
 #undef TOUCH_CLASS
 };
 
 enum EnemyWeapon : int {
 #define ENEMY_WEAPON(id, n) WEAPON_##id = n,
-#include "core/vocab/enemy_weapons.inc"
+#include "vocab/enemy_weapons.inc"
 #undef ENEMY_WEAPON
 };

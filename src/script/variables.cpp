@@ -214,7 +214,7 @@ static bool HeroTouchesObject(Word kind, Word key) {
   if (kind == "enem") {
     const int tip = TextToInt(key);
     for (const auto& e : EnemyList)
-      if (e->tip == tip && TouchesHero(At(EnemyImages, e->tip), e->x, e->y)) return true;
+      if (e->tip == tip && TouchesHero(EnemyPicture(e->tip), e->x, e->y)) return true;
   } else if (kind == "subj") {
     for (const auto& s : SubjectList)
       if (s->name == key && s->Hide == 0 && s->Area == CurrentArea &&

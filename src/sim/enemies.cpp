@@ -9,8 +9,8 @@
 #include "sim/enemies.h"
 
 // Effect particles of the contacts.
-static constexpr int kBumpPuff = PARTICLE_EFFECT_FIRST + 2;    // a harmless knock
-static constexpr int kCrashFlash = PARTICLE_EFFECT_FIRST + 4;  // a hurting hit
+static constexpr int kBumpPuff = PARTICLE_SINKING_PUFF2;  // a harmless knock
+static constexpr int kCrashFlash = PARTICLE_CRASH;        // a hurting hit
 static constexpr int kImmunityFrames = 135;
 // LoadEnemyImages names a type whose picture failed this way.
 static const char kNoPictureName[] = "absolute no image!";

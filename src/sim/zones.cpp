@@ -246,7 +246,7 @@ static int SignOf(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 static void ZoneEnemyPusher(ZType& z, ZoneWalk&) {
   for (const auto& e : EnemyList) {
-    if (e->hp <= 0 || !ValidEnemyType(e->tip) || EnemAi[e->tip] == 15) continue;
+    if (e->hp <= 0 || !ValidEnemyType(e->tip) || EnemAi[e->tip] == ENEMY_CLASS_HUNTER) continue;
     if (!BoxesOverlap(EnemyPicture(e->tip), Int(e->x), Int(e->y), HeroBoxImage, z.x, z.y, 8))
       continue;
     e->sy = static_cast<float>(RandomKnockback(Int(e->y), z.y, 0));

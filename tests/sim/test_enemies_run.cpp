@@ -12,16 +12,24 @@
 
 namespace {
 
+// The hero drops onto the still stomper at x 300; the walker between him and
+// the left wall walks into him; then he walks right over a pad into the
+// second area and over its pad back into the first, which is entered anew.
 const char* kEnemyLevel =
-    "type 1 ai=0 name=slime shot=0 coll=4 hp=1\n"  // stands still: the hero lands on it
-    "type 2 ai=1 name=slime shot=0 coll=2 hp=1\n"  // walks into him
+    "type 1 ai=0 name=slime shot=0 coll=4 hp=1\n"
+    "type 2 ai=1 name=slime shot=0 coll=2 hp=1\n"
     "area y=232 size=1024 name=\"Critters\"\n"
     "wall 5 128 968 count=4 dx=256\n"
     "wall 1 40 904\n"
-    "wall 1 760 904\n"
     "item start 300 700\n"
     "enemy 1 300 916\n"
-    "enemy 2 600 916\n";
+    "enemy 2 150 916\n"
+    "item autotelepad 700 912 id=1\n"
+    "item autotelepad 900 912 id=2\n"
+    "area name=\"Beyond\"\n"
+    "wall 5 128 968 count=4 dx=256\n"
+    "item autotelepad 300 912 id=1\n"
+    "item autotelepad 600 912 id=2\n";
 
 struct EnemyInstall {
   TempFolder install;
@@ -36,7 +44,8 @@ struct EnemyInstall {
     install.Write("world/meadow/level/1.lvl", std::string(level.begin(), level.end()));
   }
   int Run(int frames) const {
-    user.Write("input.txt", "9 key-tap 13\n");  // the default name on the first run
+    // The default name on the first run, then a walk to the right.
+    user.Write("input.txt", "9 key-tap 13\n450 key-down 39\n");
     std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
                       "' --input '" + (user / "input.txt") + "' --user '" + (user / "run") +
                       "' --seed 7 --start --frames " + std::to_string(frames) + " --dump '" +
@@ -53,7 +62,7 @@ struct EnemyInstall {
   }
 };
 
-TEST(EnemiesRun, TheStompedStaysDeadAndTheWalkerHurts) {
+TEST(EnemiesRun, TheStompedStaysDeadAfterTheAreaIsEnteredAgainAndTheWalkerHurts) {
   EnemyInstall in;
   ASSERT_EQ(in.Run(900), 0);
   const std::string events = in.user.Read("events.txt");
@@ -62,8 +71,11 @@ TEST(EnemiesRun, TheStompedStaysDeadAndTheWalkerHurts) {
   EXPECT_NE(events.find(" sfx fall"), std::string::npos) << "it fell out of the level";
   EXPECT_LT(in.Dump("HeroHp"), 70) << "the walker reached him";
   EXPECT_NE(events.find(" sfx over"), std::string::npos);
-  // Only the walker's template is left, so the next entry of the area
-  // builds the walker alone; the walker itself is never killed.
+  const size_t there = events.find(" area 2\n");
+  ASSERT_NE(there, std::string::npos) << events;
+  EXPECT_NE(events.find(" area 1\n", there), std::string::npos) << events;
+  EXPECT_EQ(in.Dump("CurrentArea"), 1);
+  // The new entry built the walker alone: the stomped one's template is gone.
   EXPECT_EQ(in.Dump("EnemyTemplates"), 1);
   EXPECT_EQ(in.Dump("EnemyList"), 1);
 }
