@@ -275,9 +275,10 @@ Outcome Star(PType& p, const TImagePtr&) {
   return REMOVE;
 }
 
-Outcome FlyingCoin(PType& p, const TImagePtr&) {
-  const float lastFrame = p.tip == 29 ? 7.0f : 6.0f;
-  p.a += p.t * 0.2f;
+// A spinning coin's frame runs between 0 and lastFrame and back, step by
+// step times its direction t.
+void SpinFrames(PType& p, float lastFrame, float step) {
+  p.a += p.t * step;
   if (p.a > lastFrame) {
     p.a = lastFrame;
     p.t = -p.t;
@@ -285,6 +286,10 @@ Outcome FlyingCoin(PType& p, const TImagePtr&) {
     p.a = 0;
     p.t = -p.t;
   }
+}
+
+Outcome FlyingCoin(PType& p, const TImagePtr&) {
+  SpinFrames(p, p.tip == 29 ? 7.0f : 6.0f, 0.2f);
 
   bool collected = false;
   if (HeroHide != 1) {
@@ -323,15 +328,7 @@ Outcome FlyingCoin(PType& p, const TImagePtr&) {
 // Great treasure (36) and gold (37) falling through the area.
 Outcome FlyingTreasure(PType& p, const TImagePtr&) {
   const bool gold = p.tip == 37;
-  const float lastFrame = gold ? 11.0f : 6.0f;
-  p.a += p.t * (gold ? 0.25f : 0.2f);
-  if (p.a > lastFrame) {
-    p.a = lastFrame;
-    p.t = -p.t;
-  } else if (p.a < 0) {
-    p.a = 0;
-    p.t = -p.t;
-  }
+  SpinFrames(p, gold ? 11.0f : 6.0f, gold ? 0.25f : 0.2f);
   const TImagePtr& reach = gold ? BigBoxImage : RectImage;
   if (Touches(reach, HeroX, HeroY, RectImage, p.x, p.y, 8)) {
     if (TvMode == 0) {
