@@ -36,6 +36,7 @@ bool RunAndCapture(const std::vector<std::string>& argv, std::string* out) {
   int fds[2];
   if (argv.empty() || pipe(fds) != 0) return false;
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = fork();
