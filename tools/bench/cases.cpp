@@ -13,6 +13,7 @@
 
 #include "bench.h"
 #include "core/core.h"
+#include "core/kinds.h"
 #include "script/script.h"
 #include "sim/sim.h"
 #include "world/world.h"
@@ -74,13 +75,13 @@ WcLevel BigLevel() {
   }
   for (int i = 0; i < 400; ++i) {
     WcItem item;
-    item.tip = i % 5 == 0 ? 8 : 26;
+    item.tip = i % 5 == 0 ? ITEM_PRIZE_BOX : ITEM_COIN;
     item.x = -(i % 3) * 1124 + (i * 7) % 1000;
     item.y = 400 + i % 300;
     lv.items.push_back(item);
   }
   for (int i = 0; i < 120; ++i)
-    lv.zones.push_back({.tip = i % 2 ? 31 : 16, .x = i * 8, .y = 500, .id = i % 4});
+    lv.zones.push_back({.tip = i % 2 ? ZONE_PATH : ZONE_QUEST, .x = i * 8, .y = 500, .id = i % 4});
   for (int i = 0; i < 60; ++i)
     lv.enemies.push_back({.tip = 1 + i % 5, .x = -(i % 3) * 1124 + i * 10, .y = 700});
   lv.areas = {{.name = "one"}, {.name = "two"}, {.name = "three"}};
