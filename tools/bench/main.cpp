@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench.h"
+#include "platform/platform.h"
 
 std::string BenchBuildDir() {
   const char* dir = std::getenv("ZALVORA_BENCH_BUILD_DIR");
@@ -94,6 +95,9 @@ const BenchCase* FindCase(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the runner and the tests run the game: dummy drivers and the virtual
+  // clock, so no timed wait of the game counts in a figure.
+  SetHeadless(true);
   std::vector<const BenchCase*> chosen;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--list") == 0) {
