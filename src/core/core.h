@@ -928,7 +928,6 @@ void SetDrawColor(int r, int g, int b);
 int UpdateInputMode(int wantAny);
 // 1 when the pointer lies strictly inside the rectangle (window pixels).
 int MouseInRect(int x1, int y1, int x2, int y2);
-void ResetIdleClock();
 // The last frame, the display closed, the home page offered, memory freed.
 void ShutdownGame();
 // One pass of the frame loop: events, input mode, the current mode's
