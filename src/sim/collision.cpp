@@ -2,6 +2,7 @@
 // wall test with the world's wall kinds, and the walls that fall.
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 #include "sim/sim.h"
 

@@ -1,0 +1,38 @@
+// What the simulation still waits for: each of these is called from its
+// place in the frame and does nothing (or the least the callers need) until
+// it is built.
+//   Movers and the exit ride: UpdateMovers, StartMoverSegment, StartExitRide.
+//   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
+//     SetVehicleMode.
+//   Water: UpdateWater.
+//   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
+//   Shots, explosions and the match ball: UpdateShotParticle.
+//   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
+//   Ambient particles: SpawnAmbientParticles.
+#include <memory>
+
+#include "sim/sim.h"
+
+void UpdateMovers() {}
+void StartMoverSegment(int, int) {}
+void StartExitRide() {}
+void UpdateVehicleControl() {}
+void MoveVehicle() {}
+void AnimateVehicle() {}
+void SetVehicleMode(int, int, int, int) {}
+void UpdateWater() {}
+void PickUpBag() {}
+void UpdateSpringItem(IType&, ItemWalk&) {}
+void ThrowBag() {}
+int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
+void UpdateSubjects() {}
+void SpawnAmbientParticles() {}
+
+// Only the record itself, until scripted characters are built.
+void SpawnSubject(int, int x, int y, const std::string& name) {
+  auto s = std::make_shared<SbType>();
+  s->name = name;
+  s->x = static_cast<float>(x);
+  s->y = static_cast<float>(y);
+  SubjectList.Append(s);
+}
