@@ -110,7 +110,7 @@ class TList {
     }
     const Ptr& operator*() const { return value_; }
     iterator& operator++() {
-      cur_ = Skip(next_);
+      cur_ = Skip(std::move(next_));  // next_ is set again below
       if (cur_ != head_) {
         value_ = cur_->value;
         next_ = cur_->next;
