@@ -1,2 +1,1 @@
 // Filled in as the script engine is built.
-#include "script/script.h"

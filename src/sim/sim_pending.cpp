@@ -1,7 +1,10 @@
 // Filled in as the world simulation is built.
 #include <memory>
 
+#include "core/records.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 
 #include <climits>
 #include <cstdlib>

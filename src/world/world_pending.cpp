@@ -1,2 +1,1 @@
 // Filled in as the worlds, levels and saves are built.
-#include "world/world.h"

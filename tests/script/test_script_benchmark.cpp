@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "script/script.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
 
 namespace {
 

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/frameloop.h"
+#include "platform/platform.h"
 #include "sim/demo_level.h"
+#include "sim/sim_state.h"
 
 namespace {
 

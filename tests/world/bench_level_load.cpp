@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/platform.h"
 #include "world/level_fixture.h"
+#include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

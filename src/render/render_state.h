@@ -1,0 +1,10 @@
+// The globals the renderer's code writes (rows of render_state.inc), declared.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "core/state_declare.inc"   // IWYU pragma: keep
+#include "render/render_state.inc"  // IWYU pragma: keep

@@ -1,0 +1,10 @@
+// The globals the script engine's code writes (rows of script_state.inc), declared.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "core/state_declare.inc"   // IWYU pragma: keep
+#include "script/script_state.inc"  // IWYU pragma: keep

@@ -1,0 +1,10 @@
+// The globals the world's code writes (rows of world_state.inc), declared.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "core/state_declare.inc"  // IWYU pragma: keep
+#include "world/world_state.inc"   // IWYU pragma: keep
