@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core_state.inc"     // IWYU pragma: keep
-#include "core/state_declare.inc"  // IWYU pragma: keep
 #include "platform/platform.h"
+
+#include "core/state_declare.inc"  // IWYU pragma: keep
+// The rows, as declarations (state_declare.inc must come first).
+#include "core/core_state.inc"  // IWYU pragma: keep

@@ -1,7 +1,7 @@
 // The frame loop: one pass per presented frame, the handler of each screen
 // mode, the input-mode switch and the shut-down.
-#include "core/frameloop.h"
 #include "core/core_state.h"
+#include "core/frameloop.h"
 #include "core/helpers.h"
 #include "core/options.h"
 #include "core/records.h"

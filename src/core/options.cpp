@@ -1,7 +1,7 @@
 // "options.dat" (14 little-endian 32-bit integers, nothing else), applying the
 // options, and opening the display they ask for.
-#include "core/options.h"
 #include "core/core_state.h"
+#include "core/options.h"
 #include "platform/platform.h"
 
 enum {

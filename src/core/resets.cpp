@@ -24,13 +24,9 @@ void ResetStartupState() {
   // A music channel still playing would outlive its slot; stop it first.
   if (MusicChannel) ChannelStop(MusicChannel);
 
-#include "core/core_state.inc"
-#include "core/state_reset.inc"
-#include "frontend/frontend_state.inc"
-#include "render/render_state.inc"
-#include "script/script_state.inc"
-#include "sim/sim_state.inc"
-#include "world/world_state.inc"
+#define GS_ROWS "core/state_reset.inc"
+#include "core/state_tables.inc"
+#undef GS_ROWS
 }
 
 void ResetSlotState() {

@@ -8,10 +8,6 @@
 #include "sim/sim_state.h"
 #include "world/world_state.h"
 
-#include "core/core_state.inc"
-#include "core/state_define.inc"
-#include "frontend/frontend_state.inc"
-#include "render/render_state.inc"
-#include "script/script_state.inc"
-#include "sim/sim_state.inc"
-#include "world/world_state.inc"
+#define GS_ROWS "core/state_define.inc"
+#include "core/state_tables.inc"
+#undef GS_ROWS

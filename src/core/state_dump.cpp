@@ -26,13 +26,9 @@ void VisitGameState(GameStateVisitor& v) {
   for (int part = 1;; part++) {
     int rowPart = 0;
     bool any = false;
-#include "core/core_state.inc"
-#include "core/state_visit.inc"
-#include "frontend/frontend_state.inc"
-#include "render/render_state.inc"
-#include "script/script_state.inc"
-#include "sim/sim_state.inc"
-#include "world/world_state.inc"
+#define GS_ROWS "core/state_visit.inc"
+#include "core/state_tables.inc"
+#undef GS_ROWS
     if (!any) break;
   }
 }

@@ -5,5 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/state_declare.inc"       // IWYU pragma: keep
+#include "core/state_declare.inc"  // IWYU pragma: keep
+// The rows, as declarations (state_declare.inc must come first).
 #include "frontend/frontend_state.inc"  // IWYU pragma: keep

@@ -2,6 +2,7 @@
 // discovery of hidden things near the hero.
 #include "core/core_state.h"
 #include "core/helpers.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"

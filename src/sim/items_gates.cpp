@@ -6,6 +6,7 @@
 
 #include "core/core_state.h"
 #include "core/helpers.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"
@@ -28,7 +29,6 @@ enum {
   KIND_TICKET_GATE = 46,
   KIND_PAD = 47,
   KIND_AUTO_PAD = 48,
-  ZONE_ARRIVAL = 5,
 };
 
 bool IsDoorKind(int kind) { return kind >= KIND_DOOR_FIRST && kind <= KIND_DOOR_LAST; }

@@ -2,6 +2,7 @@
 // keep a collected item gone.
 #include "core/core_state.h"
 #include "core/helpers.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "sim/sim.h"

@@ -6,5 +6,7 @@
 #include <vector>
 
 #include "core/records.h"
+
 #include "core/state_declare.inc"  // IWYU pragma: keep
-#include "sim/sim_state.inc"       // IWYU pragma: keep
+// The rows, as declarations (state_declare.inc must come first).
+#include "sim/sim_state.inc"  // IWYU pragma: keep

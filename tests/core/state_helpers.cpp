@@ -1,5 +1,5 @@
-#include "core/state_helpers.h"
 #include "core/state_dump.h"
+#include "core/state_helpers.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "script/script_state.h"

@@ -7,6 +7,7 @@
 
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/startup.h"
 #include "platform/platform.h"
