@@ -188,7 +188,7 @@ void GameMain() {
   SetMousePos(512, 420);
   PlayMusic(0);
   SelectSlot(SaveSlot);
-  SetScreenMode("pretitle");
+  SetScreenMode(MODE_PRETITLE);
   ClearKeys();
   ClearMouse();
   MarkTiming("startup-end");
@@ -201,4 +201,4 @@ void GameMain() {
 }
 
 // The title menu's first row: start play.
-void StartPlayFromTitle() { SetScreenMode("select"); }
+void StartPlayFromTitle() { SetScreenMode(MODE_SELECT); }
