@@ -1,8 +1,9 @@
 // The frame loop: one pass per presented frame, the handler of each screen
 // mode, the input-mode switch and the shut-down.
-#include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/core_state.h"
 #include "core/helpers.h"
+#include "core/kinds.h"
 #include "core/options.h"
 #include "core/records.h"
 #include "core/sound.h"

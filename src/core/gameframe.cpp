@@ -2,6 +2,7 @@
 #include "core/core_state.h"
 #include "core/frameloop.h"
 #include "core/helpers.h"
+#include "core/kinds.h"
 #include "core/sound.h"
 #include "frontend/frontend.h"
 #include "platform/platform.h"

@@ -6,6 +6,7 @@
 
 #include "core/core_state.h"
 #include "core/helpers.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 // the header says which.
 #include "core/resets.h"
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "frontend/frontend_state.h"
 #include "platform/platform.h"
 #include "render/render_state.h"

@@ -1,6 +1,7 @@
 // Screen modes: SetScreenMode and the entry action of each mode.
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"

@@ -1,10 +1,11 @@
 // Start-up: from launch to the first screen, then the frame loop.
+#include "core/startup.h"
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/options.h"
 #include "core/runner.h"
 #include "core/sound.h"
-#include "core/startup.h"
 #include "frontend/frontend.h"
 #include "frontend/frontend_state.h"
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 // and the talk bubble poll, and the two drawing helpers every menu shares.
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/options.h"
 #include "frontend/dialogs.h"
 #include "frontend/frontend.h"

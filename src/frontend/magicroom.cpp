@@ -2,6 +2,7 @@
 // played-time counter behind its time row.
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "frontend/frontend.h"
 #include "platform/platform.h"

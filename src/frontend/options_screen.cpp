@@ -6,6 +6,7 @@
 // button).
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/options.h"
 #include "core/records.h"
 #include "core/sound.h"

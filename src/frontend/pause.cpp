@@ -2,6 +2,7 @@
 // title. The frame loop draws the level first and treats Esc as continue.
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/sound.h"
 #include "frontend/frontend.h"
 #include "platform/platform.h"

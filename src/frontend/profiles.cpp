@@ -3,6 +3,7 @@
 // slot leaves it.
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "frontend/dialogs.h"

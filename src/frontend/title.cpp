@@ -2,6 +2,7 @@
 // on the greeting that opens the profile list.
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/options.h"
 #include "core/runner.h"
 #include "core/sound.h"

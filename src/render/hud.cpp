@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "render/render.h"

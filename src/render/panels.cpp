@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "frontend/dialogs.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/options.h"
 #include "core/records.h"
 #include "platform/platform.h"

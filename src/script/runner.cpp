@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "script/script.h"

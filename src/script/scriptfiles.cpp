@@ -9,6 +9,7 @@
 
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "script/script.h"

@@ -1,6 +1,7 @@
 // The commands that set one game-state value. They store the value and
 // nothing else: the frame's own rules clamp what they clamp later.
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"

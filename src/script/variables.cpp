@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "frontend/dialogs.h"
 #include "platform/platform.h"

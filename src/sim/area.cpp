@@ -8,6 +8,7 @@
 
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/resets.h"
 #include "core/sound.h"

@@ -2,6 +2,7 @@
 // and the start of the death; the key pieces of an opened lock.
 #include <cstdint>
 
+#include "core/kinds.h"
 #include "core/sound.h"
 #include "platform/platform.h"
 #include "sim/sim.h"

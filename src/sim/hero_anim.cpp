@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 
 #include "core/core_state.h"
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/sound.h"
 #include "platform/platform.h"
 #include "script/script_state.h"

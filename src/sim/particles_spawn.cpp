@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/frameloop.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"

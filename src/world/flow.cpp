@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "platform/platform.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "core/helpers.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "script/script_state.h"

@@ -1,6 +1,7 @@
 // Loading a world: texts, tile properties, quest pictures, vehicles, bags,
 // script items, blobs and the map signs.
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"
