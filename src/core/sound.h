@@ -12,3 +12,6 @@ void PlaySfx(const std::string& name, int force);
 // the channel, and nothing here resumes it. A slot without a track, or a
 // number outside the table, leaves no channel. Reports "music N" on a switch.
 void PlayMusic(int n);
+// The player's music volume, kept within 0..100, reaching the music at once:
+// 0 pauses the channel, a positive volume lets a paused one play on.
+void SetMusicVolume(int volume);

@@ -167,4 +167,5 @@ void ShowHelp(const std::string& name) {
 void ClearScriptCaches() {
   gFileLines.clear();
   ClearBlockLineCache();
+  ForgetUnimplementedReports();
 }

@@ -1,1 +1,0 @@
-// Filled in as the panels, talk bubbles and scene texts are built.

@@ -1,1 +1,0 @@
-// Filled in as the worlds, levels and saves are built.
