@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 # The last two rules wait for the narrow headers (render/text.h and
 # frontend/dialogs.h); set this to 1 once sim, world, script and render use them.
-OWNER_RULES=0
+OWNER_RULES=1
 
 failures=0
 

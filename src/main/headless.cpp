@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/runner.h"
+#include "core/startup.h"
+#include "core/state_dump.h"
+#include "platform/platform.h"
 
 namespace {
 

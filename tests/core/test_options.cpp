@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/options.h"
+#include "core/resets.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
 
 namespace {

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "frontend/frontend.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 
 class FrontendTest : public ::testing::Test {
  protected:

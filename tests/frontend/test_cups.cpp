@@ -3,9 +3,17 @@
 // high-score and statistics rows with their dots, and the play-time counter.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/records.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
+#include "render/render_state.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

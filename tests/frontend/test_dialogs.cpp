@@ -2,7 +2,16 @@
 // in process (the quitting answers run through the runner, test_close.cpp).
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "frontend/dialogs.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
 
 namespace {
 

@@ -2,9 +2,15 @@
 // with wrap-around, what each row does, and deleting a profile.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -5,8 +5,16 @@
 
 #include <cstring>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/options.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
+#include "sim/sim_state.h"
 
 namespace {
 

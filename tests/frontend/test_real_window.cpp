@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/records.h"
 #include "platform/temp_folder.h"
 #include "world/world.h"
 

@@ -10,6 +10,7 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include "platform/platform.h"
 }
 
 static void AppendBytes(png_structp png, png_bytep data, png_size_t n) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
+#include "world/world.h"
 
 namespace {
 

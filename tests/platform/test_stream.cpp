@@ -6,7 +6,9 @@
 
 #include <climits>
 
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
+#include "world/world.h"
 
 namespace {
 

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
 #include "platform/gfx_fixtures.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
+#include "sim/sim_state.h"
 
 inline const Rgba kGrey = {100, 100, 100, 255};
 inline const Rgba kBlack = {0, 0, 0, 255};

@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
 #include "platform/gfx_fixtures.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -6,7 +6,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "render/render_state.h"
 #include "render/scene_fixture.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

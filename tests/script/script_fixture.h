@@ -10,9 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
 #include "script/script.h"
-#include "world/world.h"
+#include "script/script_state.h"
+#include "world/world_state.h"
 
 class ScriptFixture : public ::testing::Test {
  protected:

@@ -8,8 +8,14 @@
 #include <numeric>
 #include <set>
 
+#include "core/core_state.h"
+#include "core/records.h"
 #include "core/state_helpers.h"
+#include "script/script.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -3,8 +3,14 @@
 // scripts, the cutscene and help pages.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
 #include "core/state_helpers.h"
+#include "platform/platform.h"
+#include "script/script.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -1,6 +1,14 @@
 #include "sim/demo_level.h"
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 bool StartDemoLevel(int n) {
   ResetStartupState();

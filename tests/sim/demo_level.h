@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "sim/sim.h"
-
 // Start-up pictures, world 0 and level n from the built installation (the
 // working folder becomes the build folder); false when the level is missing.
 bool StartDemoLevel(int n);

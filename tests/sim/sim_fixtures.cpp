@@ -3,7 +3,13 @@
 #include <map>
 #include <utility>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
 #include "platform/gfx_fixtures.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 TImagePtr BoxImage(int w, int h, bool centred) {
   static std::map<std::pair<std::pair<int, int>, bool>, TImagePtr> cache;

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/sim.h"
+#include "core/records.h"
+#include "platform/platform.h"
 
 // A picture of one w x h cell (an opaque PNG loaded from a scratch file);
 // pictures are cached by size. The handle is centred when centred is true.

@@ -2,7 +2,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

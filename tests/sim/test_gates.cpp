@@ -2,10 +2,19 @@
 // cab stand and the shop: what each does with the hero and the use press.
 #include <algorithm>
 
-#include "core/core.h"
-#include "render/render.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
+#include "render/text.h"
 #include "sim/demo_level.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -2,8 +2,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/resets.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

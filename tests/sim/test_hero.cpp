@@ -5,7 +5,17 @@
 #include <cmath>
 #include <limits>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

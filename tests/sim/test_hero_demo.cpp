@@ -3,7 +3,10 @@
 // swum in.
 #include <gtest/gtest.h>
 
+#include "core/frameloop.h"
+#include "platform/platform.h"
 #include "sim/demo_level.h"
+#include "sim/sim_state.h"
 
 namespace {
 

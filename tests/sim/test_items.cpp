@@ -6,9 +6,18 @@
 #include <functional>
 #include <map>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "core/state_dump.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -1,6 +1,11 @@
 #include "world/level_fixture.h"
 
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "core/startup.h"
 #include "platform/gfx_fixtures.h"
+#include "platform/platform.h"
+#include "world/world_state.h"
 
 LevelWriter& LevelWriter::Int(int32_t v) {
   for (int i = 0; i < 4; ++i)

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
-#include "world/world.h"
 
 // Appends the level file's encodings; Signed() gives the file with its trailer.
 struct LevelWriter {

@@ -9,9 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "support/demo_world_fixture.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -3,7 +3,14 @@
 
 #include <algorithm>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
+#include "world/world.h"
 #include "world/world_fixture.h"
+#include "world/world_state.h"
 
 class Saves : public WorldFixture {
  protected:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
 #include "world/world.h"
 

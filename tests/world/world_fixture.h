@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "platform/temp_folder.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 class WorldFixture : public ::testing::Test {
  protected:
