@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "support/event_log.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ class FrameLoop : public ::testing::Test {
     FillHeroAnimTable();
     ClearKeys();
     ClearMouse();
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
     Hooks().onTiming = [this](const char* mark) { marks.push_back(mark); };
   }
   void TearDown() override {
@@ -34,7 +34,7 @@ class FrameLoop : public ::testing::Test {
     SetScreenMode("game");
     events.clear();
   }
-  std::vector<std::string> events;
+  EventLog events;
   std::vector<std::string> marks;
 };
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "core/core.h"
-#include "core/state_helpers.h"
+#include "support/state_helpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "core/core.h"
-#include "core/state_helpers.h"
+#include "support/state_helpers.h"
 
 namespace {
 

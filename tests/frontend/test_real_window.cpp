@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 // Xlib last: its macros (None, Bool, Status...) clash with other headers.

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

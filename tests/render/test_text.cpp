@@ -9,8 +9,8 @@
 
 #include "core/core.h"
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
 #include "render/render.h"
+#include "support/temp_folder.h"
 
 namespace {
 

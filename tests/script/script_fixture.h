@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/temp_folder.h"
 #include "script/script.h"
+#include "support/event_log.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 class ScriptFixture : public ::testing::Test {
@@ -27,7 +28,6 @@ class ScriptFixture : public ::testing::Test {
     ScreenMode = "game";
     SoundOption = 1;
     savedHooks = Hooks();
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
   }
   void TearDown() override {
     for (auto it = swapped.rbegin(); it != swapped.rend(); ++it)
@@ -63,15 +63,9 @@ class ScriptFixture : public ::testing::Test {
     swapped.emplace_back(word, old);
   }
 
-  int CountEvents(const std::string& e) const {
-    int n = 0;
-    for (const auto& x : events) n += x == e;
-    return n;
-  }
-
   TempFolder dir;
   std::string oldDir;
-  std::vector<std::string> events;
+  EventLog events;
   PlatformHooks savedHooks;
   std::vector<std::pair<std::string, ScriptHandler>> swapped;
 };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx_fixtures.h"
 #include "script/script.h"
+#include "support/gfx_fixtures.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <numeric>
 #include <set>
 
-#include "core/state_helpers.h"
 #include "script/script_fixture.h"
+#include "support/state_helpers.h"
 
 namespace {
 
@@ -351,7 +351,7 @@ TEST_F(ScriptDispatch, SettersWithRulesOfTheirOwn) {
   RunScriptLine("hero-ice ");
   EXPECT_EQ(HeroIce, 100);
   EXPECT_EQ(HeroHide, 7);
-  EXPECT_EQ(CountEvents("sfx over"), 1);
+  EXPECT_EQ(events.Count("sfx over"), 1);
   RunScriptLine("hero-ice 0 ");  // only an empty word means 100
   EXPECT_EQ(HeroIce, 0);
 

@@ -1,4 +1,5 @@
 #include "world/level_fixture.h"
+#include "support/event_log.h"
 
 #include <zlib.h>
 
@@ -93,12 +94,10 @@ void WorldTest::SetUp() {
     notices_.push_back(text);
     return 1;
   };
-  Hooks().onEvent = [this](const std::string& e) { events_.push_back(e); };
 }
 
 void WorldTest::TearDown() {
   Hooks().onMessageBox = nullptr;
-  Hooks().onEvent = nullptr;
   ChangeDirectory(oldDir_);
   ResetStartupState();
 }

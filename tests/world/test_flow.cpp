@@ -11,6 +11,7 @@
 
 #include "sim/sim.h"
 #include "support/demo_world_fixture.h"
+#include "support/event_log.h"
 #include "world/world.h"
 
 namespace {
@@ -31,9 +32,9 @@ class FlowTest : public ::testing::Test {
     HeroX = 300.5f;
     HeroY = 700.25f;
     saved = Hooks();
-    Hooks().onEvent = [this](const std::string& e) {
+    events.OnEach([this](const std::string& e) {
       if (e.rfind("level ", 0) == 0) loads.push_back({e, Level, Life, TransitionPending});
-    };
+    });
   }
   void TearDown() override {
     Hooks() = saved;
@@ -41,6 +42,7 @@ class FlowTest : public ::testing::Test {
   }
 
   PlatformHooks saved;
+  EventLog events;
   std::vector<LoadSeen> loads;
 };
 

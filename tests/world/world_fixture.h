@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "support/event_log.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 class WorldFixture : public ::testing::Test {
@@ -21,7 +22,6 @@ class WorldFixture : public ::testing::Test {
     Worlds[0][1] = "Demo World";
     CurrentWorld = 0;
     savedHooks = Hooks();
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
     // A free slot asks for a name: the player confirms at once, typing none.
     Hooks().onFrame = [](int64_t) {
       InjectKey(VK_RETURN, true);
@@ -34,11 +34,6 @@ class WorldFixture : public ::testing::Test {
     WorldProgressRestored = 0;
   }
 
-  int CountEvents(const std::string& e) const {
-    int n = 0;
-    for (const auto& x : events) n += x == e;
-    return n;
-  }
   std::vector<uint8_t> Bytes(const std::string& rel) const {
     std::string s = dir.Read(rel);
     return std::vector<uint8_t>(s.begin(), s.end());
@@ -48,6 +43,6 @@ class WorldFixture : public ::testing::Test {
   }
 
   TempFolder dir;
-  std::vector<std::string> events;
+  EventLog events;
   PlatformHooks savedHooks;
 };

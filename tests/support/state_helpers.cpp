@@ -1,4 +1,4 @@
-#include "core/state_helpers.h"
+#include "support/state_helpers.h"
 
 namespace {
 
