@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kinds.h"
 #include "platform/platform.h"
 
 // Start-up (the program's entry after the platform set the working folder).

@@ -21,7 +21,6 @@ enum {
   KIND_TICKET_GATE = 46,
   KIND_PAD = 47,
   KIND_AUTO_PAD = 48,
-  ZONE_ARRIVAL = 5,
 };
 
 bool IsDoorKind(int kind) { return kind >= KIND_DOOR_FIRST && kind <= KIND_DOOR_LAST; }

@@ -10,8 +10,6 @@
 // ---------------------------------------------------------------------------
 // Collision and walls (collision.cpp)
 // ---------------------------------------------------------------------------
-// Wall kinds of WallKinds[tip]; any other value is a solid wall.
-enum { WALL_SOLID = 0, WALL_BREAKABLE = 1, WALL_PLATFORM = 2 };
 
 // 1 when the boxes of the two images' cells, centred on the two points,
 // overlap; edges that only touch overlap. Each box is the cell less the
@@ -104,27 +102,6 @@ void UpdateWater();
 // ---------------------------------------------------------------------------
 // Items (items.cpp, items_pickup.cpp, items_spawn.cpp)
 // ---------------------------------------------------------------------------
-// Item kinds (IType.tip, RIType.tip; the same number is the picture slot).
-enum {
-  ITEM_START = 1,
-  ITEM_QUEST = 7,
-  ITEM_PRIZE_BOX = 8,
-  ITEM_CUP = 10,
-  ITEM_LIFE = 11,
-  ITEM_TICKET = 12,
-  ITEM_COIN_FIRST = 26,
-  ITEM_COIN_LAST = 30,
-  ITEM_HEALTH_FIRST = 31,
-  ITEM_HEALTH_LAST = 35,
-  ITEM_GREAT = 36,
-  ITEM_GOLD = 37,
-  ITEM_LOCK = 38,
-  ITEM_KEY = 39,
-  ITEM_SHOP = 43,
-  ITEM_BAG = 50,
-  ITEM_TRIGGER = 52,
-  ITEM_SCRIPT = 53,
-};
 
 // What the kind rules of one frame's item walk report back to it.
 struct ItemWalk {

@@ -1,0 +1,48 @@
+// The game's shared vocabularies as named constants, expanded from one list
+// each (src/core/vocab/*.inc); the world compiler reads the same lists for
+// its names, so a kind is named in one place.
+#pragma once
+
+enum ItemKind : int {
+#define ITEM_KIND(id, n, name) ITEM_##id = n,
+#include "core/vocab/item_kinds.inc"
+#undef ITEM_KIND
+  ITEM_KIND_MAX = 55,
+  ITEM_COIN_FIRST = ITEM_COIN,
+  ITEM_COIN_LAST = ITEM_COIN5,
+  ITEM_HEALTH_FIRST = ITEM_HEALTH2,
+  ITEM_HEALTH_LAST = ITEM_HEALTH15,
+  ITEM_DOOR_FIRST = ITEM_DOOR,
+  ITEM_DOOR_LAST = ITEM_DOOR_STONE,
+  ITEM_HIDE_FIRST = ITEM_HIDE_WOOD,
+  ITEM_HIDE_LAST = ITEM_HIDE_STONE,
+};
+
+enum ZoneKind : int {
+#define ZONE_KIND(id, n, name) ZONE_##id = n,
+#include "core/vocab/zone_kinds.inc"
+#undef ZONE_KIND
+  ZONE_KIND_MAX = 43,
+};
+
+enum ParticleKind : int {
+#define PARTICLE_KIND(id, n) PARTICLE_##id = n,
+#include "core/vocab/particle_kinds.inc"
+#undef PARTICLE_KIND
+};
+
+enum HeroState : int {
+#define HERO_STATE(id, n) HERO_##id = n,
+#include "core/vocab/hero_states.inc"
+#undef HERO_STATE
+};
+
+enum WallKind : int {
+#define WALL_KIND(id, n) WALL_##id = n,
+#include "core/vocab/wall_kinds.inc"
+#undef WALL_KIND
+};
+
+#define SCREEN_MODE(id, s) inline constexpr const char MODE_##id[] = s;
+#include "core/vocab/screen_modes.inc"
+#undef SCREEN_MODE
