@@ -12,6 +12,7 @@
 
 #include "script/script.h"
 #include "support/event_log.h"
+#include "support/records.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
 
@@ -43,18 +44,10 @@ class ScriptFixture : public ::testing::Test {
     dir.Write("world/demo/" + rel, text);
   }
 
-  // Appends a block with its lines as the level reader stores them (a
-  // blank appended to every non-empty line that lacks one).
+  // The script benchmark's way to add a block; the tests use the toolkit's
+  // Add(ScriptList, Block(...)) directly.
   std::shared_ptr<SCType> AddBlock(const std::string& name, const std::vector<std::string>& lines) {
-    auto b = std::make_shared<SCType>();
-    b->name[0] = name;
-    for (size_t i = 0; i < lines.size() && i < 24; ++i) {
-      std::string l = lines[i];
-      if (!l.empty() && l.back() != ' ') l += ' ';
-      b->name[i + 1] = l;
-    }
-    ScriptList.Append(b);
-    return b;
+    return Add(ScriptList, Block(name, lines));
   }
 
   void Swap(const std::string& word, ScriptHandler h) {
