@@ -16,7 +16,7 @@
 #include "core/sound.h"
 #include "core/startup.h"
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "core/runner.h"
 #include "core/startup.h"
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 #include "world/world_state.h"
 

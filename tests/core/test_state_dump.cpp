@@ -11,9 +11,9 @@
 #include "core/records.h"
 #include "core/resets.h"
 #include "core/state_dump.h"
-#include "core/state_helpers.h"
 #include "render/render_state.h"
 #include "sim/sim_state.h"
+#include "support/state_helpers.h"
 #include "world/world_state.h"
 
 namespace {

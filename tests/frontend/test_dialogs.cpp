@@ -257,7 +257,7 @@ TEST_F(DialogTest, ARefusedCloseChangesNothing) {
   AfterFrames({[] { Tap('N'); }});
   EXPECT_EQ(HandleAppEvents(), 1);
   EXPECT_EQ(boxes, 1);
-  EXPECT_EQ(Count("sfx win 2"), 1);
+  EXPECT_EQ(events.Count("sfx win 2"), 1);
   EXPECT_EQ(ScreenMode, "game");
 }
 

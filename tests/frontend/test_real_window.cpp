@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/records.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 // Xlib last: its macros (None, Bool, Status...) clash with other headers.

@@ -2,9 +2,9 @@
 // canvas's PNG snapshot.
 #include <gtest/gtest.h>
 
-#include "platform/gfx_fixtures.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "support/gfx_fixtures.h"
 
 namespace {
 

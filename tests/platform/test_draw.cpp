@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "platform/gfx_fixtures.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "support/gfx_fixtures.h"
 
 namespace {
 

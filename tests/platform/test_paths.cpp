@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 namespace {

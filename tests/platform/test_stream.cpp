@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 namespace {

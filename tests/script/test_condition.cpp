@@ -10,11 +10,11 @@
 
 #include "core/core_state.h"
 #include "core/resets.h"
-#include "platform/gfx_fixtures.h"
 #include "platform/platform.h"
 #include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim_state.h"
+#include "support/gfx_fixtures.h"
 #include "world/world_state.h"
 
 namespace {

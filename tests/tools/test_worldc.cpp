@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "worldc.h"
 
 namespace {

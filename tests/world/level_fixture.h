@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
+#include "support/event_log.h"
+#include "support/temp_folder.h"
+#include "world/world.h"
 
 // Appends the level file's encodings; Signed() gives the file with its trailer.
 struct LevelWriter {
@@ -46,5 +48,5 @@ class WorldTest : public ::testing::Test {
   TempFolder tmp_;
   std::string oldDir_;
   std::vector<std::string> notices_;
-  std::vector<std::string> events_;
+  EventLog events_;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 static std::vector<uint8_t> WithPlaceholder(std::vector<uint8_t> body) {

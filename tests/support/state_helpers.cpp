@@ -1,9 +1,9 @@
 #include "core/state_dump.h"
-#include "core/state_helpers.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "script/script_state.h"
 #include "sim/sim_state.h"
+#include "support/state_helpers.h"
 #include "world/world_state.h"
 
 namespace {
