@@ -274,6 +274,7 @@ static void ReadLevelFile() {
 }
 
 void LoadLevel(int n) {
+  ForgetResolvedPaths();  // as for a world: the level's files are matched afresh
   ResetLevelStateBeforeRead(n);
   EnsureWorldState();
   OpenSignsOfStage(Level);
