@@ -44,13 +44,13 @@ void DrawCursorUntinted() {
 
 void CupsFrame() {
   CupsScreen();
-  LeaveOnPress({VK_ESCAPE, VK_RETURN, VK_SPACE}, "pretitle");
+  LeaveOnPress({VK_ESCAPE, VK_RETURN, VK_SPACE}, MODE_PRETITLE);
 }
 
 void PageFrame() {
-  if (ScreenMode == "rating")
+  if (ScreenMode == MODE_RATING)
     RatingScreen();
-  else if (ScreenMode == "help")
+  else if (ScreenMode == MODE_HELP)
     HelpScreen();
   else
     CutsceneScreen();
@@ -66,7 +66,7 @@ void WindFrame() {
   DrawImageCell(FlyImage, (950 - t) * s, 384 * s, 0);
   SetDrawScale(2 * s, 2 * s);
   DrawImageCell(At(CupImages, LastCupId), (t + 50) * s, 384 * s, 0);
-  if (static_cast<int64_t>(LogoClock) + 3500 < TimeMs()) SetScreenMode("game");
+  if (static_cast<int64_t>(LogoClock) + 3500 < TimeMs()) SetScreenMode(MODE_GAME);
   SetDrawScale(s, s);
 }
 
@@ -75,7 +75,7 @@ void OptionsFrame() {
   if (InputMode == 1 && CustomCursorOption != 0) DrawCursorUntinted();
   if (KeyPressCount(VK_ESCAPE) > 0 || MousePressCount(2) > 0) {
     SaveOptions();
-    SetScreenMode("pretitle");
+    SetScreenMode(MODE_PRETITLE);
     PlaySfx("unselect", 0);
   }
 }
@@ -83,12 +83,12 @@ void OptionsFrame() {
 void MagicRoomFrame() {
   TickGameClock();
   MagicRoomScreen();
-  LeaveOnPress({VK_ESCAPE, VK_RETURN, VK_SPACE}, "cups");
+  LeaveOnPress({VK_ESCAPE, VK_RETURN, VK_SPACE}, MODE_CUPS);
 }
 
 void PrePlayersFrame() {
   PrePlayersScreen();
-  FadeInto("players");
+  FadeInto(MODE_PLAYERS);
 }
 
 void SelectFrame() {}
@@ -103,20 +103,20 @@ void GameOverFrame() {
     ScreenFade = 0;
   if (ScreenFade == 0 && UpdateInputMode(1) == 1) {
     LoadLevel(ResumeLevel);
-    SetScreenMode("game");
+    SetScreenMode(MODE_GAME);
   }
 }
 
 void PreTitleFrame() {
   PreTitleScreen();
-  FadeInto("title");
+  FadeInto(MODE_TITLE);
 }
 
 void PauseFrame() {
   DrawScene();
   PauseMenuScreen();
   if (KeyPressCount(VK_ESCAPE) > 0) {
-    SetScreenMode("game");
+    SetScreenMode(MODE_GAME);
     PlaySfx("unselect", 0);
   }
 }
@@ -128,14 +128,14 @@ struct ModeHandler {
 
 // Looked up by exact name, first match.
 const ModeHandler kHandlers[] = {
-    {"cups", CupsFrame},         {"rating", PageFrame},
-    {"help", PageFrame},         {"cutscene", PageFrame},
-    {"wind", WindFrame},         {"options", OptionsFrame},
-    {"mroom", MagicRoomFrame},   {"preplayers", PrePlayersFrame},
-    {"players", PlayersScreen},  {"select", SelectFrame},
-    {"gameover", GameOverFrame}, {"pretitle", PreTitleFrame},
-    {"title", TitleScreen},      {"main", PauseFrame},
-    {"game", RunGameFrame},
+    {MODE_CUPS, CupsFrame},         {MODE_RATING, PageFrame},
+    {MODE_HELP, PageFrame},         {MODE_CUTSCENE, PageFrame},
+    {MODE_WIND, WindFrame},         {MODE_OPTIONS, OptionsFrame},
+    {MODE_MROOM, MagicRoomFrame},   {MODE_PREPLAYERS, PrePlayersFrame},
+    {MODE_PLAYERS, PlayersScreen},  {MODE_SELECT, SelectFrame},
+    {MODE_GAMEOVER, GameOverFrame}, {MODE_PRETITLE, PreTitleFrame},
+    {MODE_TITLE, TitleScreen},      {MODE_MAIN, PauseFrame},
+    {MODE_GAME, RunGameFrame},
 };
 
 void RunModeHandler() {

@@ -35,9 +35,9 @@ void DropPendingPresses() {
 
 void UpdateHeroByState() {
   switch (HeroHide) {
-    case 9:  // riding the exit mover
+    case HERO_EXIT_RIDE:
       break;
-    case 8:  // through the exit door
+    case HERO_EXIT_DOOR:
       HeroFrame += 0.164f;
       if (HeroFrame > HeroMaxFrame) {
         StartExitRide();
@@ -45,27 +45,27 @@ void UpdateHeroByState() {
         StartTransition(1, 2);
       }
       break;
-    case 7:  // frozen
+    case HERO_FROZEN:
       HeroIce -= 1;
       if (HeroIce < 0) {
         HeroIce = 0;
-        HeroHide = 0;
+        HeroHide = HERO_NORMAL;
       }
       UpdateHeroPhysics();
       MoveOrHold();
       ClampHeroToArea();
       break;
-    case 6:  // waiting for the cab
+    case HERO_WAITING_CAB:
       AnimateHero();
       break;
-    case 5:  // scripted walk
+    case HERO_SCRIPTED_WALK:
       ApplyScriptedInput();
       UpdateHeroPhysics();
       MoveOrHold();
       ClampHeroToArea();
       AnimateHero();
       break;
-    case 4:  // walking out of the level
+    case HERO_WALKING_OUT:  // out of the level
       ApplyScriptedInput();
       UpdateHeroPhysics();
       if (HeroX + 20 < LevelLeft || HeroX - 20 > LevelRight) {
@@ -80,15 +80,15 @@ void UpdateHeroByState() {
       }
       AnimateHero();
       break;
-    case 3:  // inside the cab
+    case HERO_IN_CAB:
       break;
-    case 2:  // in a vehicle
+    case HERO_IN_VEHICLE:
       HeroStar = HeroInvulnerable;
       UpdateVehicleControl();
       MoveVehicle();
       AnimateVehicle();
       break;
-    default:  // 0 normal, 1 hidden
+    default:  // normal or hidden
       if (OnAutoTeleport == 1)
         AutoWalkHero();
       else
@@ -112,19 +112,19 @@ void UpdateHeroByState() {
 void HandlePauseKey(int vk) {
   if (KeyPressCount(vk) == 0 || WorldMapMode != 0) return;
   if (TvMode == 0) {
-    SetScreenMode("main");
+    SetScreenMode(MODE_MAIN);
     PlaySfx("unselect", 0);
     return;
   }
   PlaySfx("unselect", 0);
-  HeroHide = 0;
-  HeroHideSaved = 0;
+  HeroHide = HERO_NORMAL;
+  HeroHideSaved = HERO_NORMAL;
   HeroX = static_cast<float>(TvSavedX);
   HeroY = static_cast<float>(TvSavedY);
   TvMode = 0;
   ClearAutoInput();
   HeroDoor = 0;
-  SetHeroAct(0, 1);
+  SetHeroAct(ACT_STAND, 1);
   EnterArea();
 }
 
@@ -133,7 +133,8 @@ void HandlePauseKey(int vk) {
 // Airborne it dives, in water it sinks, on the ground it jumps; always it
 // shoots the hero sideways. HitUse stays set for the rest of the frame.
 void UseKeyDash() {
-  if (LaunchLock > 0 || Ninja != 1 || HitUse != 1 || HeroHide != 0 || HeroDoor != 0 || GetBag != -1)
+  if (LaunchLock > 0 || Ninja != 1 || HitUse != 1 || HeroHide != HERO_NORMAL || HeroDoor != 0 ||
+      GetBag != -1)
     return;
   PlaySfx("up", 0);
   if (HeroJump != 0) HeroSy += 11.0f;
@@ -152,7 +153,7 @@ void RunGameFrame() {
   TickGameClock();
   ScreenFade = 0;
   // The frame still completes after the switch.
-  if (Life < 1) SetScreenMode("gameover");
+  if (Life < 1) SetScreenMode(MODE_GAMEOVER);
   UpdateHeroByState();
   UpdateMovers();
   HeroColl = 0;
@@ -165,7 +166,7 @@ void RunGameFrame() {
     UpdateItems();
     DiscoverHidden();
   }
-  if (HeroHide != 3) UpdateZones();
+  if (HeroHide != HERO_IN_CAB) UpdateZones();
   UpdateHelpHintFade();
   UpdateParticles();
   ClampCounters();

@@ -28,7 +28,7 @@ void TickGameClock() {
 }
 
 void UpdateHelpHintFade() {
-  if (HeroHide != 0) HelpHintDir = -1;
+  if (HeroHide != HERO_NORMAL) HelpHintDir = -1;
   if (HelpHintDir == 1 && HelpHintAlpha < 0.75f)
     HelpHintAlpha = static_cast<float>(HelpHintAlpha + 0.025);
   else if (HelpHintDir == -1 && HelpHintAlpha > 0)
@@ -75,7 +75,7 @@ void TickQuake() {
 
 void UpdateHideIndicator() {
   if (static_cast<int64_t>(IdleClockStart) + 750 < TimeMs()) HeroIdle = 1;
-  if (HeroIdle == 1 && HeroHide == 1) {
+  if (HeroIdle == 1 && HeroHide == HERO_HIDDEN) {
     HideIndicatorLevel = HideIndicatorLevel + 5 > 100 ? 100 : HideIndicatorLevel + 5;
   } else {
     HideIndicatorLevel = HideIndicatorLevel - 5 < 0 ? 0 : HideIndicatorLevel - 5;
@@ -104,18 +104,18 @@ void UpdateNeedHintFade() {
 }
 
 static bool IsHighlighted(const IType& item, int kind, int id) {
-  const int kTicket = 12, kKey = 39, kShop = 43;
-  if (kind == kTicket) return item.tip == kTicket || (item.tip == kShop && item.trig2 == kTicket);
-  if (kind == kKey)
-    return (item.tip == kKey && item.id == id) ||
-           (item.tip == kShop && static_cast<int64_t>(item.trig2) - kKey == id);
+  if (kind == ITEM_TICKET)
+    return item.tip == ITEM_TICKET || (item.tip == ITEM_SHOP && item.trig2 == ITEM_TICKET);
+  if (kind == ITEM_KEY)
+    return (item.tip == ITEM_KEY && item.id == id) ||
+           (item.tip == ITEM_SHOP && static_cast<int64_t>(item.trig2) - ITEM_KEY == id);
   return item.tip == kind;
 }
 
 void HighlightItemsOfKind(int kind, int id) {
   for (const auto& item : ItemList) {
     if (!IsHighlighted(*item, kind, id)) continue;
-    SpawnParticle(25, Int(item->x), Int(item->y), 0, "");
+    SpawnParticle(PARTICLE_HIGHLIGHT, Int(item->x), Int(item->y), 0, "");
   }
 }
 
@@ -125,8 +125,8 @@ void ClampCounters() {
     Treasure = 0;
     Life += 1;
     PlaySfx("1 up", 0);
-    // Kind 45 looks its text up itself: line 5 of the set "text".
-    SpawnParticle(45, Int(HeroX), Int(HeroY), 5, "text");
+    // A floating text looks its line up itself: line 5 of the set "text".
+    SpawnParticle(PARTICLE_FLOAT_TEXT, Int(HeroX), Int(HeroY), 5, "text");
   }
   if (Great > 99) Great = 99;
   if (Gold > 99) Gold = 99;
@@ -142,9 +142,9 @@ void SetItemTemplate(int x, int y, int kind, int content, int hide) {
 }
 
 int GetShopPrice(int kind) {
-  if (kind >= 53 && kind <= 73) return 25;
-  if (kind == 26) return 95;
-  if (kind == 11) return 5;
+  if (kind >= ITEM_SCRIPT && kind <= ITEM_SCRIPT + 20) return 25;  // script items 0..20
+  if (kind == ITEM_COIN) return 95;
+  if (kind == ITEM_LIFE) return 5;
   return 1;
 }
 

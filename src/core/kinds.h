@@ -1,13 +1,13 @@
 // The game's shared vocabularies as named constants, expanded from one list
 // each (src/core/vocab/*.inc); the world compiler reads the same lists for
-// its names, so a kind is named in one place.
+// its names, so a kind is named in one place and a new kind is one row.
 #pragma once
 
 enum ItemKind : int {
 #define ITEM_KIND(id, n, name) ITEM_##id = n,
-#include "core/vocab/item_kinds.inc"
+#include "vocab/item_kinds.inc"
 #undef ITEM_KIND
-  ITEM_KIND_MAX = 55,
+  // The ranges the rules treat alike.
   ITEM_COIN_FIRST = ITEM_COIN,
   ITEM_COIN_LAST = ITEM_COIN5,
   ITEM_HEALTH_FIRST = ITEM_HEALTH2,
@@ -20,29 +20,52 @@ enum ItemKind : int {
 
 enum ZoneKind : int {
 #define ZONE_KIND(id, n, name) ZONE_##id = n,
-#include "core/vocab/zone_kinds.inc"
+#include "vocab/zone_kinds.inc"
 #undef ZONE_KIND
-  ZONE_KIND_MAX = 43,
 };
+
+// The largest number of each named list, so tables indexed by kind grow with
+// a new row.
+inline constexpr int ITEM_KIND_MAX = [] {
+  int m = 0;
+#define ITEM_KIND(id, n, name) m = n > m ? n : m;
+#include "vocab/item_kinds.inc"
+#undef ITEM_KIND
+  return m;
+}();
+
+inline constexpr int ZONE_KIND_MAX = [] {
+  int m = 0;
+#define ZONE_KIND(id, n, name) m = n > m ? n : m;
+#include "vocab/zone_kinds.inc"
+#undef ZONE_KIND
+  return m;
+}();
 
 enum ParticleKind : int {
 #define PARTICLE_KIND(id, n) PARTICLE_##id = n,
-#include "core/vocab/particle_kinds.inc"
+#include "vocab/particle_kinds.inc"
 #undef PARTICLE_KIND
 };
 
 enum HeroState : int {
 #define HERO_STATE(id, n) HERO_##id = n,
-#include "core/vocab/hero_states.inc"
+#include "vocab/hero_states.inc"
 #undef HERO_STATE
+};
+
+enum HeroActKind : int {
+#define HERO_ACT(id, n) ACT_##id = n,
+#include "vocab/hero_acts.inc"
+#undef HERO_ACT
 };
 
 enum WallKind : int {
 #define WALL_KIND(id, n) WALL_##id = n,
-#include "core/vocab/wall_kinds.inc"
+#include "vocab/wall_kinds.inc"
 #undef WALL_KIND
 };
 
 #define SCREEN_MODE(id, s) inline constexpr const char MODE_##id[] = s;
-#include "core/vocab/screen_modes.inc"
+#include "vocab/screen_modes.inc"
 #undef SCREEN_MODE

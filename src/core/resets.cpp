@@ -106,9 +106,9 @@ void ResetLevelStateBeforeRead(int newLevel) {
   DrawColorG = 255;
   DrawColorB = 255;
   TvMode = 0;
-  HeroHide = 0;
-  HeroHideSaved = 0;
-  HeroAct = 0;
+  HeroHide = HERO_NORMAL;
+  HeroHideSaved = HERO_NORMAL;
+  HeroAct = ACT_STAND;
   HeroMaxFrame = HeroAnimTable[0][0];
   HeroFrame = 1.0f;
   HeroZahvat = 0;

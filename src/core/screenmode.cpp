@@ -16,7 +16,7 @@ void PoseHeroPreview() {
   HeroX = 500.0f;
   HeroY = 500.0f;
   SetDrawColor(255, 255, 255);
-  HeroAct = 14;
+  HeroAct = ACT_IDLE;
   HeroMaxFrame = At(HeroAnimTable, 14, 0);
   HeroFrame = 1.0f;
 }
@@ -55,7 +55,7 @@ void EnterSelect() {
   LoadWorld(0);
   RestoreWorldProgress();
   LoadLevel(ResumeLevel);
-  ScreenMode = "game";
+  ScreenMode = MODE_GAME;
   ReportEvent("mode game");
   SetDrawColor(255, 255, 255);
 }
@@ -90,14 +90,14 @@ struct ModeEntry {
 };
 
 const ModeEntry kEntries[] = {
-    {"cups", EnterCups},         {"rating", nullptr},
-    {"help", nullptr},           {"cutscene", nullptr},
-    {"wind", EnterWind},         {"options", EnterOptions},
-    {"mroom", EnterMagicRoom},   {"preplayers", EnterPrePlayers},
-    {"players", EnterPlayers},   {"select", EnterSelect},
-    {"gameover", EnterGameOver}, {"pretitle", EnterPreTitle},
-    {"title", EnterTitle},       {"main", EnterPauseMenu},
-    {"game", EnterGame},
+    {MODE_CUPS, EnterCups},         {MODE_RATING, nullptr},
+    {MODE_HELP, nullptr},           {MODE_CUTSCENE, nullptr},
+    {MODE_WIND, EnterWind},         {MODE_OPTIONS, EnterOptions},
+    {MODE_MROOM, EnterMagicRoom},   {MODE_PREPLAYERS, EnterPrePlayers},
+    {MODE_PLAYERS, EnterPlayers},   {MODE_SELECT, EnterSelect},
+    {MODE_GAMEOVER, EnterGameOver}, {MODE_PRETITLE, EnterPreTitle},
+    {MODE_TITLE, EnterTitle},       {MODE_MAIN, EnterPauseMenu},
+    {MODE_GAME, EnterGame},
 };
 
 }  // namespace

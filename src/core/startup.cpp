@@ -177,7 +177,7 @@ void GameMain() {
   SetMousePos(512, 420);
   PlayMusic(0);
   SelectSlot(SaveSlot);
-  SetScreenMode("pretitle");
+  SetScreenMode(MODE_PRETITLE);
   ClearKeys();
   ClearMouse();
   MarkTiming("startup-end");
@@ -190,4 +190,4 @@ void GameMain() {
 }
 
 // The title menu's first row: start play.
-void StartPlayFromTitle() { SetScreenMode("select"); }
+void StartPlayFromTitle() { SetScreenMode(MODE_SELECT); }

@@ -161,16 +161,16 @@ void CupsScreen() {
     if (onRoom) ChooseButton(1);
   }
 
-  if (KeyPressCount(VK_ESCAPE) > 0) SetScreenMode("pretitle");
+  if (KeyPressCount(VK_ESCAPE) > 0) SetScreenMode(MODE_PRETITLE);
 
   const bool byClick = MousePressCount(1) > 0;
   const bool byKey = KeyPressCount(VK_RETURN) > 0;
   if (MenuCursor == 0 && (byKey || (byClick && onBack))) {
     PlaySfx("select", 0);
-    SetScreenMode("pretitle");
+    SetScreenMode(MODE_PRETITLE);
   } else if (MenuCursor == 1 && (byKey || (byClick && onRoom))) {
     PlaySfx("select", 0);
-    SetScreenMode("mroom");
+    SetScreenMode(MODE_MROOM);
   }
 
   SetColorRGB(255, 255, 255);

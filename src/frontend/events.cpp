@@ -58,7 +58,7 @@ int HandleAppEvents() {
   int result = 1;
   if (IsAppSuspended()) {
     result = 0;
-    if (WorldMapMode == 0 && ScreenMode == "game") SetScreenMode("main");
+    if (WorldMapMode == 0 && ScreenMode == MODE_GAME) SetScreenMode(MODE_MAIN);
   }
   if (result == 0 && MusicPausedBySuspend == 0) {
     MusicPausedBySuspend = 1;

@@ -115,9 +115,9 @@ void MagicRoomScreen() {
   DrawImageCell(MagicImage, 512 * s, 384 * s, 0);
   const bool hover = MenuButtonHovered(505, 670);
   SetColorRGB(255, 0, 0);
-  if (MousePressCount(1) > 0 && hover) SetScreenMode("cups");
+  if (MousePressCount(1) > 0 && hover) SetScreenMode(MODE_CUPS);
   DrawBitmapText(4, "magic", 505 * s, 670 * s, MenuSpacing(19), hover ? 1 : 0);
   DrawHiScores();
   DrawStats();
-  if (KeyPressCount(VK_ESCAPE) > 0) SetScreenMode("cups");
+  if (KeyPressCount(VK_ESCAPE) > 0) SetScreenMode(MODE_CUPS);
 }

@@ -202,7 +202,7 @@ void ActOnOptionRow(int row, bool byKey) {
         HidePointer();
       break;
     case 6:
-      SetScreenMode("preplayers");
+      SetScreenMode(MODE_PREPLAYERS);
       break;
     case 7:
       ApplyOptions(50, 1, 1, 1, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 1, 1, 2, 1, 2, 1);
@@ -210,7 +210,7 @@ void ActOnOptionRow(int row, bool byKey) {
     case kBackRow:
       SaveOptions();
       PlaySfx("unselect", 0);
-      SetScreenMode("pretitle");
+      SetScreenMode(MODE_PRETITLE);
       break;
     default:
       if (int* binding = RowBinding(row)) {

@@ -26,17 +26,17 @@ int PointerOnPauseRow(int i) {
 void ActOnPauseRow(int row) {
   switch (row) {
     case 1:
-      SetScreenMode("game");
+      SetScreenMode(MODE_GAME);
       PlaySfx("select", 0);
       break;
     case 2:
-      SetScreenMode("game");
+      SetScreenMode(MODE_GAME);
       PlaySfx("fall", 0);
       LoadLevel(Level);
       break;
     case 3:
       SaveGame();
-      SetScreenMode("pretitle");
+      SetScreenMode(MODE_PRETITLE);
       PlaySfx("select", 0);
       break;
     default:

@@ -99,7 +99,7 @@ void PlayersScreen() {
     if (!IsKeyDown(VK_RSHIFT)) {
       SelectSlot(MenuCursor);
       PlaySfx("select", 0);
-      SetScreenMode("pretitle");
+      SetScreenMode(MODE_PRETITLE);
     } else if (byClick && !At(ProfileNames, MenuCursor).empty()) {
       // Right Shift with Enter or Space never deletes.
       if (AskYesNo("Delete ?") == 1) DeleteProfile(MenuCursor);

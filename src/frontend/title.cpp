@@ -27,10 +27,10 @@ void ActOnTitleRow(int row) {
       break;
     case 2:
       PlaySfx("select", 0);
-      SetScreenMode("cups");
+      SetScreenMode(MODE_CUPS);
       break;
     case 3:
-      SetScreenMode("options");
+      SetScreenMode(MODE_OPTIONS);
       PlaySfx("select", 0);
       break;
     case 4:
@@ -136,7 +136,7 @@ void TitleScreen() {
   if (MousePressCount(1) > 0) {
     if (PointerOnTitleRow(MenuCursor)) ActOnTitleRow(MenuCursor);
     // The greeting opens the profile list whatever row is selected.
-    if (PointerInMenuRect(600, 45, 375, 105)) SetScreenMode("preplayers");
+    if (PointerInMenuRect(600, 45, 375, 105)) SetScreenMode(MODE_PREPLAYERS);
   }
   if (MenuCursor != before) PlaySfx("list", 0);
   const int space = KeyPressCount(VK_SPACE);

@@ -78,9 +78,9 @@ void DrawNormal(int d, int32_t t) {
   SetDrawScale(d, 1);
   if (glow) DrawChiAura(d, t);
   double dy = 0;
-  if (HeroAct == 16) {
+  if (HeroAct == ACT_SPIN) {
     SetDrawRotation(WrapMul(t, HeroDir) * 0.75);
-  } else if (HeroAct == 17) {
+  } else if (HeroAct == ACT_STUN) {
     const long long turn = std::min(8LL * (60LL - HeroStar), 90LL);
     SetDrawRotation(static_cast<double>(turn) * HeroDir);
     if (!glow) dy = 20;
@@ -112,21 +112,21 @@ void DrawHero() {
   const int d = HeroDir == 1 ? 1 : -1;
   const int32_t t = TimeMs();
   switch (HeroHide) {
-    case 1:  // hidden: the scene draws his eyes
-    case 3:  // inside the cab
-    case 9:  // riding the exit mover
+    case HERO_HIDDEN:  // the scene draws his eyes
+    case HERO_IN_CAB:
+    case HERO_EXIT_RIDE:
       break;
-    case 2:
+    case HERO_IN_VEHICLE:
       DrawInVehicle();
       break;
-    case 4:  // walking out, waiting for the cab, through the exit door
-    case 6:
-    case 8:
+    case HERO_WALKING_OUT:
+    case HERO_WAITING_CAB:
+    case HERO_EXIT_DOOR:
       SetDrawScale(d, 1);
       DrawHeroWithBag(d, 0);
       SetDrawScale(1, 1);
       break;
-    case 7:
+    case HERO_FROZEN:
       DrawFrozen(d);
       break;
     default:
@@ -138,27 +138,27 @@ void DrawHero() {
 }
 
 // Behind the hero and turned with him in every act but the two door acts:
-// in act 12 the bag sits on him behind his picture, in act 10 in front.
+// going out the bag sits on him behind his picture, going in in front.
 void DrawCarriedBag(int d, int vx, int vy, int pass) {
   if (GetBag < 0) return;
   const TImagePtr& bag = At(BagImages, GetBag);
   const int r = Int(-GetDrawRotation());
   SetDrawScale(-d, 1);
   if (pass == 0) {
-    if (HeroAct == 12) {
+    if (HeroAct == ACT_DOOR_OUT) {
       DrawImageCell(bag, HeroX - vx, HeroY - vy, 0);
-    } else if (HeroAct != 10) {
+    } else if (HeroAct != ACT_DOOR_IN) {
       DrawImageCell(bag, HeroX - vx - 20.0 * HeroDir * CosDeg(r),
                     HeroY - vy + 20.0 * HeroDir * SinDeg(r), 0);
     }
-  } else if (HeroAct == 10) {
+  } else if (HeroAct == ACT_DOOR_IN) {
     DrawImageCell(bag, HeroX - vx, HeroY - vy, 0);
   }
   SetDrawScale(d, 1);
 }
 
 void DrawFairyArrow(double p) {
-  const int kind = Fairy > 0 ? 7 : 9;
+  const int kind = Fairy > 0 ? ITEM_QUEST : ITEM_EXIT;
   const int hx = Int(HeroX), hy = Int(HeroY);
   long long best = 100000;
   bool shown = false, found = false;
@@ -172,7 +172,7 @@ void DrawFairyArrow(double p) {
       best = dist;
       tx = item->x;
       ty = item->y;
-      shown = !(kind == 9 && dist < 125);
+      shown = !(kind == ITEM_EXIT && dist < 125);
     }
   }
   if (!found || !shown) return;

@@ -66,7 +66,7 @@ void DrawTvFrame() {
 }
 
 void DrawHideIndicator() {
-  if (ScreenMode != "game" || HideIndicatorLevel <= 0) return;
+  if (ScreenMode != MODE_GAME || HideIndicatorLevel <= 0) return;
   SetDrawAlpha(HideIndicatorLevel * 0.01);
   SetColorRGB(100 + 50 * HideBob, 200 + 20 * HideBob, 200);
   SetDrawScale(1, 1);

@@ -28,10 +28,11 @@ const std::string& DecimalText(int v) {
 
 // The goods a shop shows beside itself, by its content code.
 const TImagePtr& ShopGoodsPicture(int code) {
-  if (code >= 39 && code <= 41) return At(KeyImages, code - 39);
-  if (code >= 53 && code <= 73) return At(SuperItemImages, code - 53);
-  if (code == 12) return At(PfxImages, 19);
-  if (code == 11) return At(PfxImages, 16);
+  if (code >= ITEM_KEY && code <= ITEM_KEY + 2) return At(KeyImages, code - ITEM_KEY);
+  if (code >= ITEM_SCRIPT && code <= ITEM_SCRIPT + 20)
+    return At(SuperItemImages, code - ITEM_SCRIPT);
+  if (code == ITEM_TICKET) return At(PfxImages, 19);
+  if (code == ITEM_LIFE) return At(PfxImages, 16);
   return ItemPicture(code);
 }
 
@@ -89,10 +90,14 @@ void DrawShine(double x, double y, double scale) {
 // The kinds drawn as their own picture at their position: animated (cell a)
 // or still (cell 0).
 bool DrawnAnimated(int k) {
-  return (k >= 2 && k <= 6) || k == 8 || k == 18 || k == 19 || k == 21 || k == 23 ||
-         (k >= 26 && k <= 35) || k == 37 || k == 46 || k == 47;
+  return (k >= ITEM_DOOR_FIRST && k <= ITEM_DOOR_LAST) || k == ITEM_PRIZE_BOX ||
+         k == ITEM_LAUNCHER || k == ITEM_JUMP_PAD || k == ITEM_BOUNCER || k == ITEM_CHI ||
+         (k >= ITEM_COIN_FIRST && k <= ITEM_HEALTH_LAST) || k == ITEM_GOLD ||
+         k == ITEM_TICKET_GATE || k == ITEM_PAD;
 }
-bool DrawnStill(int k) { return (k >= 13 && k <= 16) || k == 22 || k == 42; }
+bool DrawnStill(int k) {
+  return (k >= ITEM_HIDE_FIRST && k <= ITEM_HIDE_LAST) || k == ITEM_AIR || k == ITEM_CAB_STAND;
+}
 
 void DrawItem(const IType& it) {
   const int a = Int(it.a);
@@ -103,31 +108,31 @@ void DrawItem(const IType& it) {
     return;
   }
   switch (it.tip) {
-    case 7:
+    case ITEM_QUEST:
       DrawAt(At(PackItemImages, 0), it.x, it.y, a);
       break;
-    case 9:
+    case ITEM_EXIT:
       // The gate faces left during the first half of its swing.
       if (it.a < 0.5f) SetDrawScale(-1, 1);
       DrawAt(picture, it.x, it.y, Int(it.anim * 0.01));
       SetDrawScale(1, 1);
       break;
-    case 10: {
+    case ITEM_CUP: {
       const int bob = Int(SinDeg(90 - t * 0.5) * 2);
       DrawShine(it.x, it.y + bob, 1);
       DrawAt(At(CupImages, it.id), it.x, it.y + bob, 0);
       break;
     }
-    case 11:
+    case ITEM_LIFE:
       DrawAt(At(PfxImages, 16), it.x, it.y + SinDeg(t * 0.25) * 5, a);
       break;
-    case 12:
+    case ITEM_TICKET:
       DrawAt(At(PfxImages, 19), it.x, it.y + SinDeg(t * 0.25) * 5, a);
       break;
-    case 17:
+    case ITEM_SPRING_BOX:
       DrawAt(picture, it.x, static_cast<double>(it.y) + it.trig, a);
       break;
-    case 20:
+    case ITEM_TRICK_PAD:
       if (it.trig2 > 0) {
         const double s = 1 + it.trig2 * 0.05;
         SetDrawScale(s, s);
@@ -136,46 +141,46 @@ void DrawItem(const IType& it) {
       DrawAt(picture, it.x, static_cast<double>(it.y) - it.trig2, a);
       SetDrawScale(1, 1);
       break;
-    case 24:
+    case ITEM_BUMPER:
       DrawAt(it.id == 0 ? picture : At(BlobImages, it.id), it.x, it.y, 0);
       break;
-    case 36:
+    case ITEM_GREAT:
       DrawShine(it.x, it.y, 0.75);
       DrawAt(picture, it.x, it.y, a);
       break;
-    case 38:
+    case ITEM_LOCK:
       DrawAt(At(LockImages, it.id), it.x, it.y, a);
       break;
-    case 39:
+    case ITEM_KEY:
       DrawAt(At(KeyImages, it.id), it.x, it.y, a);
       break;
-    case 43:
+    case ITEM_SHOP:
       DrawShop(it, a);
       break;
-    case 44:
+    case ITEM_TV:
       DrawAt(picture, it.x, it.y, a);
       DrawAt(TvPolosaImage, it.x, it.y, Int(it.trig2 * 0.1));
       break;
-    case 45:
+    case ITEM_CHALLENGE:
       DrawAt(picture, it.x, it.y, 0);
       DrawAt(SignImage, it.x, it.y - 35, 0);
       DrawAt(NeonImage, it.x, it.y - 35, Int(RealMod(t * 0.01, 3)));
       break;
-    case 51:
+    case ITEM_BOARD:
       DrawBoardSign(it, a);
       break;
-    case 53:
+    case ITEM_SCRIPT:
       DrawAt(At(SuperItemImages, it.id), it.x, it.y, a);
       break;
-    case 54:
+    case ITEM_MAP_SIGN:
       DrawMapSign(it, a);
       break;
-    case 55:
+    case ITEM_TEXT_SIGN:
       DrawTextSign(it);
       break;
     default:
-      // 1 (hero start), 25 (ball dispenser), 50 (bags, drawn later) and the
-      // kinds that become something else at area entry show nothing.
+      // The hero start, the ball dispenser, bags (drawn later) and the kinds
+      // that become something else at area entry show nothing.
       break;
   }
 }
@@ -192,7 +197,7 @@ void DrawItems() {
 
 void DrawGroundBags() {
   for (const auto& item : ItemList) {
-    if (item->tip != 50) continue;
+    if (item->tip != ITEM_BAG) continue;
     DrawAt(At(BagImages, item->id), item->x, item->y, 0);
   }
 }

@@ -99,12 +99,12 @@ void DrawSidePanel() {
   SlidePanel();
   SetDrawAlpha(PanelAlpha());
   SetDrawScale(0.75 * ScreenScale, 0.75 * ScreenScale);
-  DrawPanelRow(0, At(ImageLib, 3, 37), 4, Gold);
+  DrawPanelRow(0, At(ImageLib, 3, ITEM_GOLD), 4, Gold);
   DrawPanelRow(1, At(PfxImages, 19), 0, Ticket);
-  if (Great > 0) DrawPanelRow(2, At(ImageLib, 3, 36), 0, Great);
+  if (Great > 0) DrawPanelRow(2, At(ImageLib, 3, ITEM_GREAT), 0, Great);
   SetDrawScale(ScreenScale, ScreenScale);
   SetDrawAlpha(1);
-  if (ScreenMode == "main") {
+  if (ScreenMode == MODE_MAIN) {
     PanelSide = 1;
     PanelSlide = 64;
     DrawPauseValues();

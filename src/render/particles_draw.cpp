@@ -28,17 +28,17 @@ int Component(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255
 void DrawFirstPass(const PType& p) {
   const int a = Int(p.a);
   switch (p.tip) {
-    case 63: {  // flash
+    case PARTICLE_SHIELD_FLASH: {
       const double s = (9 + p.a) * 0.1;
       SetDrawScale(s, s);
       SetDrawAlpha(p.a);
       DrawAt(At(PfxImages, 6), p.x, p.y, 0);
       break;
     }
-    case 8:  // parked vehicle: its second picture, under the body
+    case PARTICLE_PARKED_VEHICLE:  // its second picture, under the body
       DrawAt(At(VehicleImages, p.vid, 1), p.x, p.y, 0);
       break;
-    case 5:  // match ball: the slow picture while it barely rolls
+    case PARTICLE_MATCH_BALL:  // the slow picture while it barely rolls
       DrawAt(At(PfxImages, AbsReal(p.xx) < 1 ? 4 : 5), p.x, p.y, a);
       break;
     default:
@@ -57,150 +57,150 @@ void DrawSecondPass(const PType& p) {
   const int a = Int(p.a);
   const int t = p.t;
   const double now = TimeMs();
-  if (p.tip >= 26 && p.tip <= 35) {
+  if (p.tip >= PARTICLE_FLYING_COIN_FIRST && p.tip <= PARTICLE_FLYING_COIN_LAST) {
     // Flying collectables look like the items they become.
     DrawAt(At(ImageLib, 3, p.tip), p.x, p.y, a);
     return;
   }
   switch (p.tip) {
-    case 62:
+    case PARTICLE_REFLECTED_SHOT:
       DrawAt(At(PfxImages, 10), p.x, p.y, a);
       break;
-    case 61:
+    case PARTICLE_HERO_LASER:
       SetDrawScale(2, 2);
       DrawAt(At(PfxImages, 10), p.x, p.y, a);
       break;
-    case 60:
+    case PARTICLE_ROCKET:
       SetDrawRotation(p.vid);
       DrawAt(At(PfxImages, 8), p.x, p.y, 0);
       break;
-    case 59:
+    case PARTICLE_SPLASH:
       DrawAt(FlashImage, p.x, p.y, a);
       break;
-    case 58:
-    case 57:
-    case 56:
+    case PARTICLE_SNOW:
+    case PARTICLE_RAIN:
+    case PARTICLE_BUBBLE:
       // Bubbles, rain drops and snow flakes, sized by their variant.
       SetDrawScale(p.vid * 0.1, p.vid * 0.1);
-      DrawAt(At(WeatherImages, p.tip - 56), p.x, p.y, 0);
+      DrawAt(At(WeatherImages, p.tip - PARTICLE_BUBBLE), p.x, p.y, 0);
       break;
-    case 55:
+    case PARTICLE_TRAIL:
       SetDrawScale(t * 0.02, t * 0.02);
       SetDrawRotation(now * 0.5 + p.vid);
       DrawBurst(p, t * 0.075, At(CmxImages, 8));
       break;
-    case 54:
+    case PARTICLE_HURT:
       SetDrawRotation(now * 0.2);
       DrawBurst(p, t * 0.1, At(CmxImages, 7));
       break;
-    case 52:
+    case PARTICLE_CRASH:
       SetDrawScale(t * 0.03, t * 0.03);
       DrawBurst(p, t * 0.05, At(CmxImages, 5));
       break;
-    case 48:
-    case 49:
-    case 50:
-    case 51:
-    case 53:
-      DrawBurst(p, t * 0.1, At(CmxImages, p.tip - 47));
+    case PARTICLE_LANDING:
+    case PARTICLE_SINKING_PUFF:
+    case PARTICLE_SINKING_PUFF2:
+    case PARTICLE_RISING_PUFF:
+    case PARTICLE_STILL_PUFF:
+      DrawBurst(p, t * 0.1, At(CmxImages, p.tip - PARTICLE_EFFECT_FIRST + 1));
       break;
-    case 47:
+    case PARTICLE_TALK:
       DrawTalkBubble(p.text, Int(p.x), Int(p.y), p.a);
       break;
-    case 46:  // finish line across the area
+    case PARTICLE_FINISH_LINE:  // across the area
       for (int i = 0; i <= 21; ++i) DrawAt(FinishImage, LevelLeft + 48.0 * i, p.y, 0);
       break;
-    case 45:  // floating text
+    case PARTICLE_FLOAT_TEXT:
       SetDrawAlpha(p.a);
       SetDrawScale(0.75, 0.75);
       SetColorRGB(255, 0, 0);
       DrawBitmapText(0, p.text, p.x - ViewX, p.y - ViewY, 12, 1);
       SetWorldTint();
       break;
-    case 44:
+    case PARTICLE_LASER_BALL:
       SetDrawRotation(t);
       DrawAt(LaserballImage, p.x, p.y, a);
       break;
-    case 43:
+    case PARTICLE_DROP_SHOT:
       DrawAt(Bomb2Image, p.x, p.y, a);
       break;
-    case 42:
+    case PARTICLE_TIMED_BOMB:
       DrawAt(BombImage, p.x, p.y, a);
       break;
-    case 41:
+    case PARTICLE_FREEZE_SHOT:
       SetDrawRotation(now * 0.1);
       DrawAt(SnowballImage, p.x, p.y, 0);
       break;
-    case 40:
+    case PARTICLE_BOMB_SHOT:
       DrawAt(Bomb3Image, p.x, p.y, 0);
       break;
-    case 25:
+    case PARTICLE_HIGHLIGHT:
       SetDrawAlpha(p.a);
       SetDrawRotation(p.n);
       SetDrawScale(t * 0.04, t * 0.04);
       DrawAt(At(PfxImages, 0), p.x, p.y, 0);
       break;
-    case 24:
+    case PARTICLE_BLOB_DEBRIS:
       DrawAt(At(PfxImages, 27), p.x, p.y, a);
       break;
-    case 23:
+    case PARTICLE_BALL_APPEAR:
       DrawAt(At(PfxImages, 26), p.x, p.y, a);
       break;
-    case 22:
+    case PARTICLE_EXPLOSION:
       DrawAt(At(PfxImages, 25), p.x, p.y, a);
       break;
-    case 20:
+    case PARTICLE_THROWN_STATUE:
       DrawAt(At(PfxImages, 16), p.x, p.y, a);
       break;
-    case 19:
+    case PARTICLE_THROWN_TICKET:
       DrawAt(At(PfxImages, 19), p.x, p.y, a);
       break;
-    case 18:  // quest item flying to the panel, with its thank-you note
+    case PARTICLE_QUEST_PACK:  // quest item flying to the panel, with its thank-you note
       DrawAt(At(PackItemImages, 1), p.x, p.y, a);
       if (PackItemMode == 1 && p.vid > 0) {
         SetDrawAlpha(p.vid * 0.0025);
         DrawAt(At(PfxImages, 28), p.x - 22, p.y - 32, 0);
       }
       break;
-    case 12:  // the cab
+    case PARTICLE_CAB:
       DrawAt(At(PfxImages, 14), p.x, p.y + p.yy, 0);
       break;
-    case 11:
+    case PARTICLE_IMPACT:
       DrawAt(At(PfxImages, 10), p.x, p.y, a);
       break;
-    case 10:
+    case PARTICLE_MOVING_BOUNCER:
       DrawAt(At(PfxImages, 12), p.x, p.y, 0);
       break;
-    case 9:  // upward laser: narrow and long while young
+    case PARTICLE_LASER_UP:  // narrow and long while young
       SetDrawScale(t * 0.01 + 0.25, 1 + (100.0 - t) * 0.01);
       DrawAt(At(PfxImages, 10), p.x, p.y, 14);
       break;
-    case 8:  // parked vehicle body, over the picture of the first pass
+    case PARTICLE_PARKED_VEHICLE:  // the body, over the picture of the first pass
       DrawAt(At(VehicleImages, p.vid, 0), p.x, p.y, 0);
       break;
-    case 7:
+    case PARTICLE_KEY_PIECE:
       SetDrawAlpha(t * 0.05);
       SetDrawRotation(p.a);
       DrawAt(At(PfxImages, 7), p.x, p.y, p.n);
       break;
-    case 4:
+    case PARTICLE_BRICK:
       SetDrawAlpha(t * 0.15);
       DrawAt(At(PfxImages, 3), p.x, p.y, a);
       break;
-    case 3:
+    case PARTICLE_DUST:
       DrawBurst(p, t * 0.1, TapImage);
       break;
-    case 2:  // spark cooling from red to yellow
+    case PARTICLE_SPARK:  // cooling from red to yellow
       SetDrawAlpha(t * 0.5);
       SetColorRGB(255, Component(int64_t{t} * 12), 0);
       DrawAt(At(PfxImages, 2), p.x, p.y, 0);
       SetWorldTint();
       break;
-    case 1:
+    case PARTICLE_GLITTER:
       SetDrawAlpha(t * 0.07);
       DrawAt(At(PfxImages, 2), p.x, p.y, 0);
       break;
-    case 0:  // the hero's aura follows him, not the particle
+    case PARTICLE_RING:  // the hero's aura follows him, not the particle
       SetDrawAlpha(p.a);
       SetDrawRotation(p.n);
       SetDrawScale(t * 0.04, t * 0.04);

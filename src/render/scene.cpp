@@ -105,7 +105,7 @@ void DrawBackPieces() {
 // The eyes stay shut while the timer climbs from its random start to 12
 // and are open from then until it passes the period.
 void DrawHiddenHeroEyes() {
-  if (HeroHide != 1) return;
+  if (HeroHide != HERO_HIDDEN) return;
   EyesBlinkTimer += 1;
   if (EyesBlinkTimer > EyesBlinkPeriod) {
     EyesBlinkTimer = Int(RandomReal(-15, 15));
@@ -287,7 +287,7 @@ void DrawScene() {
   DrawSubjects(-1);
   DrawNeedHint();
   DrawHudLayer();
-  if (ScreenMode == "game") {
+  if (ScreenMode == MODE_GAME) {
     static const std::string kDrawScript = "draw";
     RunBinScript(kDrawScript);
     const double pulse = CosDeg(180 + TimeMs() * 0.5) * 0.125 + 1;

@@ -130,10 +130,7 @@ void DeleteBlock(const std::shared_ptr<SCType>& block) {
 enum { RUN_PER_FRAME, RUN_NAMED };
 
 // Asked after every line of every block: kept to a few compares.
-bool InGame() {
-  const std::string& m = ScreenMode;
-  return m.size() == 4 && m[0] == 'g' && m[1] == 'a' && m[2] == 'm' && m[3] == 'e';
-}
+bool InGame() { return std::string_view(ScreenMode) == std::string_view(MODE_GAME); }
 
 void RunBlock(const std::shared_ptr<SCType>& block, int firstLine, int how) {
   std::shared_ptr<BlockLines> lines = LinesOf(block);
@@ -146,7 +143,7 @@ void RunBlock(const std::shared_ptr<SCType>& block, int firstLine, int how) {
       break;
     }
     if (result == 2) break;
-    if (how == RUN_PER_FRAME ? !InGame() : ScreenMode == "cutscene") break;
+    if (how == RUN_PER_FRAME ? !InGame() : ScreenMode == MODE_CUTSCENE) break;
   }
   --lines->busy;
 }
@@ -154,7 +151,7 @@ void RunBlock(const std::shared_ptr<SCType>& block, int firstLine, int how) {
 }  // namespace
 
 void RunLevelScripts() {
-  if (ScreenMode != "game") return;
+  if (ScreenMode != MODE_GAME) return;
   for (const auto& block : ScriptList) {
     const std::string& name = block->name[0];
     if (name == "init" || name == "art") continue;

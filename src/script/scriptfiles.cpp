@@ -82,7 +82,7 @@ int RunItemScript(int n) {
   SkipDepth = 0;
   for (const ScriptLine& line : f->lines) {
     if (RunPreparedLine(line) != 0) return 1;
-    if (ScreenMode != "game") return 0;
+    if (ScreenMode != MODE_GAME) return 0;
   }
   return 0;
 }
@@ -97,7 +97,7 @@ void RunQuestScript(int x, int y) {
   SkipDepth = 0;
   for (const ScriptLine& line : f->lines) {
     RunPreparedLine(line);
-    if (ScreenMode != "game") return;
+    if (ScreenMode != MODE_GAME) return;
   }
 }
 
@@ -149,12 +149,12 @@ void ShowCutscene(int n) {
   // A picture that is missing, or that cannot be read, shows the touch box.
   if (!CutsceneImage) CutsceneImage = HeroBoxImage;
   SetAt(Scene, n, 1);
-  SetScreenMode("cutscene");
+  SetScreenMode(MODE_CUTSCENE);
 }
 
 void ShowHelp(const std::string& name) {
   HelpText = name;
-  SetScreenMode("help");
+  SetScreenMode(MODE_HELP);
 }
 
 void ClearScriptCaches() {

@@ -26,13 +26,13 @@ int CmdHeroKeys(const ScriptWords& w) {
 // A hero that hides keeps the state to come back to.
 int CmdHeroHide(const ScriptWords& w) {
   HeroHide = AssignWordsInt(HeroHide, w, 1, 0);
-  if (HeroHide != 1) HeroHideSaved = HeroHide;
+  if (HeroHide != HERO_HIDDEN) HeroHideSaved = HeroHide;
   return 0;
 }
 
 int CmdHeroIce(const ScriptWords& w) {
   HeroIce = w[1].empty() ? 100 : TextToInt(w[1]);
-  HeroHide = 7;
+  HeroHide = HERO_FROZEN;
   PlaySfx("over", 0);
   return 0;
 }

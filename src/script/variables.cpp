@@ -239,7 +239,7 @@ static bool HeroTouchesObject(Word kind, Word key) {
   } else if (kind == "bag") {
     const int id = TextToInt(key);
     for (const auto& i : ItemList)
-      if (i->tip == 50 && i->id == id && TouchesHero(RectImage, i->x, i->y)) return true;
+      if (i->tip == ITEM_BAG && i->id == id && TouchesHero(RectImage, i->x, i->y)) return true;
   }
   return false;
 }
@@ -253,7 +253,8 @@ static bool HitColl(Word kind, Word key, Word) {
 
 static bool MapSign(Word, Word, Word) {
   for (const auto& i : ItemList) {
-    if (i->tip == 54 && i->hide == 0 && TouchesHero(At(ImageLib, 3, 54), i->x, i->y)) {
+    if (i->tip == ITEM_MAP_SIGN && i->hide == 0 &&
+        TouchesHero(At(ImageLib, 3, ITEM_MAP_SIGN), i->x, i->y)) {
       MapSignId = i->id;
       return true;
     }

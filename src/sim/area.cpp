@@ -16,7 +16,7 @@ int KnowScriptActive = 0;
 // the objects of the area being left. A teleport or a level load from inside
 // it enters an area again; that entry must not start the script once more.
 static void RunKnowScript() {
-  if (ScreenMode != "game" || KnowScriptActive != 0) return;
+  if (ScreenMode != MODE_GAME || KnowScriptActive != 0) return;
   KnowScriptActive = 1;
   RunBinScript("know");
   KnowScriptActive = 0;
@@ -56,59 +56,59 @@ static void ApplyEntryZone(ZType& z) {
   z.trig = 1;
   const int id = z.id;
   switch (z.tip) {
-    case 12:
-    case 19:
+    case ZONE_TIME_LIMIT:
+    case ZONE_MATCH_CLOCK:
       StartCountdown(id);
       break;
-    case 13:
+    case ZONE_MUSIC:
       PlayMusic(id);
       break;
-    case 14:
+    case ZONE_BACKGROUND:
       BackMode = id;
       break;
-    case 16:
+    case ZONE_QUEST:
       QuestMode = id;
       break;
-    case 18:
+    case ZONE_GENERATOR:
       z.time = RandomInt(1, 500);
       break;
-    case 22:
+    case ZONE_ROAD_SPEED:
       RoadDirection = static_cast<float>(id);
       break;
-    case 23:
+    case ZONE_FALL_FAILS:
       FallFailsChallenge = 1;
       break;
-    case 25:
+    case ZONE_ROAD_GOAL:
       RoadDistance = static_cast<float>(id);
       break;
-    case 26:
-    case 27:
+    case ZONE_GOAL_FOR:
+    case ZONE_GOAL_AGAINST:
       GoalsFor = 0;  // a ball match is on
       break;
-    case 31:
+    case ZONE_PATH:
       z.on = 0;  // the mover path point is idle
       break;
-    case 32:
+    case ZONE_KEEP_TEMPLATES:
       KeepTemplates = 1;
       break;
-    case 37:
+    case ZONE_WORLD_MAP:
       WorldMapMode = 1;
       break;
-    case 39:
+    case ZONE_BACK_SX:
       BackSx = static_cast<float>(id * 0.1);
       break;
-    case 40:
+    case ZONE_BACK_SY:
       BackSy = static_cast<float>(id * 0.1);
       break;
-    case 41:
+    case ZONE_WATER:
       Water = z.y;
       WaterLevel = z.y;
       WavePower = static_cast<float>(id * 0.1);
       break;
-    case 42:
+    case ZONE_RAIN:
       Rain = id;
       break;
-    case 43:
+    case ZONE_SNOW:
       Snow = id;
       break;
     default:
@@ -168,71 +168,71 @@ static float Phase(double last) { return static_cast<float>(RandomReal(0, last))
 // does not stay in the live list (vehicles and what becomes a particle).
 static bool SetUpItem(IType& it, const RIType& t, int count) {
   const int kind = it.tip;
-  if (kind >= 2 && kind <= 6) {
+  if (kind >= ITEM_DOOR_FIRST && kind <= ITEM_DOOR_LAST) {
     it.kind = "door";
-  } else if (kind >= 13 && kind <= 16) {
+  } else if (kind >= ITEM_HIDE_FIRST && kind <= ITEM_HIDE_LAST) {
     it.kind = "hole";
-  } else if (kind >= 26 && kind <= 36) {
+  } else if (kind >= ITEM_COIN_FIRST && kind <= ITEM_GREAT) {
     it.anim = 1;
     it.a = Phase(At(ItemFrames, kind) - 1.0);
   }
   switch (kind) {
-    case 8:  // prize box; an empty one is shown open
+    case ITEM_PRIZE_BOX:  // an empty one is shown open
       it.trig2 = t.trig2;
       if (it.trig2 == 0) {
         it.a = 9.0f;
         it.trig = 1;
       }
       break;
-    case 9:  // exit gate
+    case ITEM_EXIT:
       ExitPointX = it.idx;
       ExitPointY = it.idy;
       if (TvMode != 0) it.trig = 1;
       if (it.x > (static_cast<double>(LevelLeft) + LevelRight) * 0.5) it.a = 1.0f;
       break;
-    case 17:  // spring box
+    case ITEM_SPRING_BOX:
       it.trig2 = t.trig2;
       it.anim = 1;
       break;
-    case 19:  // jump pad
+    case ITEM_JUMP_PAD:
       it.a = Phase(14);
       break;
-    case 24:  // bumper
+    case ITEM_BUMPER:
       it.trig2 = t.trig2;
       break;
-    case 25:  // ball dispenser
+    case ITEM_BALLS:  // the ball dispenser
       it.id = count;
       break;
-    case 37:  // gold
+    case ITEM_GOLD:
       it.anim = 1;
       it.a = Phase(11);
       break;
-    case 38:  // lock
+    case ITEM_LOCK:
       it.anim = 1;
       it.a = Phase(5);
       break;
-    case 39:  // key
+    case ITEM_KEY:
       it.anim = 1;
       it.a = Phase(7);
       break;
-    case 40:  // parked vehicle: boarded at once when the hero stands on it
+    case ITEM_VEHICLE:  // parked: boarded at once when the hero stands on it
       if (BoxesOverlap(RectImage, Int(HeroX), Int(HeroY), RectImage, it.idx, it.idy, 8))
         SetVehicleMode(1, it.id, it.idx, it.idy);
       else
-        SpawnParticle(8, it.idx, it.idy, it.id, "");
+        SpawnParticle(PARTICLE_PARKED_VEHICLE, it.idx, it.idy, it.id, "");
       return false;
-    case 41:
-      SpawnParticle(10, it.idx, it.idy, it.id, "");
+    case ITEM_PARTICLES:
+      SpawnParticle(PARTICLE_MOVING_BOUNCER, it.idx, it.idy, it.id, "");
       return false;
-    case 43:  // shop
+    case ITEM_SHOP:
       it.trig2 = t.trig2;
       it.anim = 1;
       it.a = Phase(5);
       break;
-    case 44:  // TV teleport
+    case ITEM_TV:  // the TV teleport
       it.anim = 0;
       break;
-    case 54:  // map sign
+    case ITEM_MAP_SIGN:
       if (IsStageVisited(it.id) != 0) it.hide = 0;
       break;
     default:
@@ -267,11 +267,11 @@ static void WakeWaitingSubjects() {
     if (s->Hide == -1) s->Hide = 0;
 }
 
-// Objects whose position a mover zone (kind 33, of any area) touches join
+// Objects whose position a mover zone (of any area) touches join
 // its group; a later zone overrides an earlier one.
 static void AssignMoverGroups() {
   for (const auto& z : ZoneList) {
-    if (z->tip != 33) continue;
+    if (z->tip != ZONE_GROUP) continue;
     auto touches = [&z](float x, float y) {
       return BoxesOverlap(SensorImage, z->x, z->y, RectImage, Int(x), Int(y), 0) != 0;
     };
@@ -290,7 +290,7 @@ static void AssignMoverGroups() {
 
 void EnterArea() {
   ResetAreaEnvironment();
-  if (HeroDoor == 0) SetHeroAct(12, 1);
+  if (HeroDoor == 0) SetHeroAct(ACT_DOOR_OUT, 1);
   RunKnowScript();
   // Also ends a pending level transition: the area entry that a new level's
   // load makes finishes a death, an exit or a cab ride.
@@ -310,7 +310,8 @@ void EnterArea() {
   WakeWaitingSubjects();
   AssignMoverGroups();
   SpawnAmbientParticles();
-  if (LastWay != 0 && HeroHide == 0) SpawnParticle(0, Int(HeroX), Int(HeroY), 45, "");
+  if (LastWay != 0 && HeroHide == HERO_NORMAL)
+    SpawnParticle(PARTICLE_RING, Int(HeroX), Int(HeroY), 45, "");
   if (!(HeroY >= Water)) Oxid = 0;
   HitUse = 0;
   ReportEvent("area " + IntToText(CurrentArea));

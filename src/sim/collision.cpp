@@ -46,12 +46,12 @@ static void BreakWall(const TList<WType>::Ptr& w) {
   for (int i = 0; i < 10; ++i) {
     const int px = Int(w->x + RandomReal(-44, 44));
     const int py = Int(w->y + RandomReal(-44, 44));
-    SpawnParticle(4, px, py, 0, "");
+    SpawnParticle(PARTICLE_BRICK, px, py, 0, "");
   }
   JumpForm = 1;
   HeroJump = 1;
   PlaySfx("crush", 0);
-  SpawnParticle(52, Int((HeroX + static_cast<double>(w->x)) * 0.5),
+  SpawnParticle(PARTICLE_CRASH, Int((HeroX + static_cast<double>(w->x)) * 0.5),
                 Int((HeroY + static_cast<double>(w->y)) * 0.5), 0, "");
   if (TvMode == 0) Score = AddScore(Score, 100);
   HeroSx = 0;
@@ -103,7 +103,7 @@ void UpdateFallingWalls() {
     if (w->pro != 1 && w->fall > 1.75f) w->pro = 1;  // too fast to stand on
     w->y += w->fall;
     if (w->fall < 15) w->fall *= 1.04f;
-    if (HeroHide != 1 && w->fall >= 1 && w->y < HeroY && HeroInvulnerable <= 0 &&
+    if (HeroHide != HERO_HIDDEN && w->fall >= 1 && w->y < HeroY && HeroInvulnerable <= 0 &&
         BoxesOverlap(HeroBoxImage, Int(HeroX), Int(HeroY), WallPicture(*w), Int(w->x), Int(w->y),
                      8)) {
       HeroJump = 1;
@@ -112,7 +112,7 @@ void UpdateFallingWalls() {
       HeroStar = 60;
       PlaySfx("crush", 0);
       GrabReleaseTime = TimeMs();
-      SpawnParticle(52, Int((HeroX + static_cast<double>(w->x)) * 0.5),
+      SpawnParticle(PARTICLE_CRASH, Int((HeroX + static_cast<double>(w->x)) * 0.5),
                     Int((HeroY + static_cast<double>(w->y)) * 0.5), 0, "");
       ChangeHeroHp(-5, 30);
     }

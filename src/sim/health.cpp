@@ -12,17 +12,17 @@ static int Saturated(int64_t v) {
 // A hurt puff on land; under water a bubble in front of the hero.
 static void SpawnHurtParticle() {
   if (HeroInWater == 0) {
-    SpawnParticle(54, Int(HeroX), Int(HeroY), 0, "");
+    SpawnParticle(PARTICLE_HURT, Int(HeroX), Int(HeroY), 0, "");
     return;
   }
   const int x = Int(HeroX + HeroDir * 15.0 + RandomReal(-5, 5));
   const int y = Int(HeroY + RandomReal(-3, 3));
-  SpawnParticle(56, x, y, 0, "");
+  SpawnParticle(PARTICLE_BUBBLE, x, y, 0, "");
 }
 
 void ChangeHeroHp(int delta, int guard) {
   if (delta == 70) HeroHp = 70;  // the refill works even inside the cab
-  if ((HeroInvulnerable <= 0 || delta > 0) && HeroHide != 3) {
+  if ((HeroInvulnerable <= 0 || delta > 0) && HeroHide != HERO_IN_CAB) {
     HeroHp = Saturated(static_cast<int64_t>(HeroHp) + delta);
     if (delta < 0) SpawnHurtParticle();
     if (HeroHp > 70) HeroHp = 70;
@@ -46,5 +46,6 @@ static const int kKeyPieceLooks[3][3] = {{3, 5, 5}, {2, 4, 4}, {0, 1, 1}};
 
 void SpawnKeyPieces(int keyNumber) {
   const int row = keyNumber == 1 ? 0 : (keyNumber == 2 ? 1 : 2);
-  for (int look : kKeyPieceLooks[row]) SpawnParticle(7, Int(HeroX), Int(HeroY), look, "");
+  for (int look : kKeyPieceLooks[row])
+    SpawnParticle(PARTICLE_KEY_PIECE, Int(HeroX), Int(HeroY), look, "");
 }

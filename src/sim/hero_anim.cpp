@@ -6,21 +6,6 @@
 
 namespace {
 
-// Hero acts (rows of HeroAnimTable).
-enum {
-  ACT_STAND = 0,
-  ACT_WALK = 2,
-  ACT_POSE = 4,
-  ACT_HANG = 6,
-  ACT_AIR = 8,
-  ACT_DOOR_IN = 10,
-  ACT_DOOR_OUT = 12,
-  ACT_IDLE = 14,
-  ACT_SPIN = 16,
-  ACT_STUN = 17,
-  ACT_SWIM = 18,
-};
-
 // How far the frame moves per game frame. Acts without a rule (the odd rows,
 // acts set from data outside the table) stand still.
 float FrameStep(int act, float frame) {
@@ -96,7 +81,7 @@ int ChooseActOnLand() {
     ClearJumps();
     if (HeroSy < 0) {
       PlaySfx("foot", 0);
-      SpawnParticle(3, Int(HeroX), Int(HeroY + RandomReal(-10, 10) + 10), 0, "");
+      SpawnParticle(PARTICLE_DUST, Int(HeroX), Int(HeroY + RandomReal(-10, 10) + 10), 0, "");
     }
   }
   if (HeroSy > 2 && HeroColl == 0 && HeroZahvat == 0) {
@@ -123,7 +108,7 @@ void Footsteps() {
   PlaySfx("foot", 0);
   const double x = HeroX + RandomReal(-5, 5);
   const double y = HeroY + RandomReal(15, 25) + 10;
-  SpawnParticle(3, Int(x), Int(y), 0, "");
+  SpawnParticle(PARTICLE_DUST, Int(x), Int(y), 0, "");
 }
 
 // The hero has gone into a door: he comes out of its twin, in another area
@@ -132,7 +117,7 @@ void ComeOutOfDoor() {
   HeroDoor = 2;
   HeroX = static_cast<float>(DoorTargetX);
   HeroY = static_cast<float>(DoorTargetY);
-  SpawnParticle(0, Int(HeroX), Int(HeroY), 0, "");
+  SpawnParticle(PARTICLE_RING, Int(HeroX), Int(HeroY), 0, "");
   PointerResetFlag = 1;
   float doorFrame = 0;
   if (CurrentArea != DoorTargetArea) {
@@ -140,7 +125,7 @@ void ComeOutOfDoor() {
     doorFrame = 7;
   }
   for (const auto& item : ItemList) {
-    if (item->tip != 38) continue;
+    if (item->tip != ITEM_LOCK) continue;
     if (!BoxesOverlap(RectImage, Int(item->x), Int(item->y), RectImage, Int(HeroX), Int(HeroY), 8))
       continue;
     const int id = item->id;

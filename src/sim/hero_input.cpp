@@ -14,7 +14,8 @@ constexpr int kNoFall = 4000;  // FallStartY while no fall is being measured
 void MeasureFall() {
   if (FallMaster != 0) return;
   if (HeroIce != 0) HitUse = 0;
-  if (HeroZahvat != 0 || HeroInWater != 0 || HeroDoor != 0 || HeroIce != 0 || HeroHide == 1)
+  if (HeroZahvat != 0 || HeroInWater != 0 || HeroDoor != 0 || HeroIce != 0 ||
+      HeroHide == HERO_HIDDEN)
     FallStartY = kNoFall;
   if (HeroJump != 0) {
     if (FallStartY == kNoFall) FallStartY = Int(HeroY);
@@ -23,7 +24,7 @@ void MeasureFall() {
       HeroSy = 0;
       HeroStar = 60;
       ChangeHeroHp(-7, 30);
-      SpawnParticle(52, Int(HeroX), Int(HeroY + 30.0), 0, "");
+      SpawnParticle(PARTICLE_CRASH, Int(HeroX), Int(HeroY + 30.0), 0, "");
       PlaySfx("crush", 0);
       if (Quake == 0) {
         Quake = 30;
@@ -44,8 +45,8 @@ void ReadKeys() {
   const bool jumpHit = KeyPressCount(KeyJump) > 0;
   const bool inDoor = HeroDoor != 0;
 
-  if ((leftHit || rightHit) && HeroHide == 1 && !inDoor) HeroHide = HeroHideSaved;
-  if (useHit && !inDoor && HeroHide == 0) HitUse = 1;
+  if ((leftHit || rightHit) && HeroHide == HERO_HIDDEN && !inDoor) HeroHide = HeroHideSaved;
+  if (useHit && !inDoor && HeroHide == HERO_NORMAL) HitUse = 1;
   if (jumpHit && !inDoor) {
     JumpPressed = 1;
     ResetIdleClock();
@@ -87,8 +88,8 @@ void ReadMouseButtons() {
     ResetIdleClock();
   }
   if (usePresses > 0) {
-    if (HeroHide == 1) {
-      HeroHide = 0;
+    if (HeroHide == HERO_HIDDEN) {
+      HeroHide = HERO_NORMAL;
     } else {
       HitUse = 1;
       HeroZahvat = 0;

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Frozen() { return HeroHide == 7; }
+bool Frozen() { return HeroHide == HERO_FROZEN; }
 
 // Counters that scripts can set to any value move by whole steps without
 // wrapping.
@@ -35,7 +35,7 @@ void DampSpeeds() {
 void ApplyGravityOrSwim() {
   if (HeroInWater == 0) {
     if (LaunchLock <= 0 && HeroSy > 5) HeroSy = 5;
-    if (HeroAct != 4) HeroSy += 0.25f;
+    if (HeroAct != ACT_POSE) HeroSy += 0.25f;
     Oxid = 0;
     return;
   }
@@ -48,7 +48,7 @@ void ApplyGravityOrSwim() {
     PlaySfx("bulp", 0);
     const double bx = HeroX + HeroDir * 15.0 + RandomReal(-5, 5);
     const double by = HeroY + RandomReal(-3, 3);
-    SpawnParticle(56, Int(bx), Int(by), 0, "");
+    SpawnParticle(PARTICLE_BUBBLE, Int(bx), Int(by), 0, "");
   }
   HeroSy += 0.1f;
   if (LaunchLock <= 0 && HeroSy > 2) HeroSy = 2;
@@ -57,7 +57,7 @@ void ApplyGravityOrSwim() {
 // Held walk keys speed the hero up. A hero whose state is not his own (riding,
 // frozen) is lifted off the ground instead when he tries to turn.
 void Walk() {
-  if (LaunchLock != 0 || HeroDoor != 0 || HeroZahvat != 0 || HeroHide < 0) return;
+  if (LaunchLock != 0 || HeroDoor != 0 || HeroZahvat != 0 || HeroHide < HERO_NORMAL) return;
   if (LeftHeld == 1) {
     if (HeroHide == HeroHideSaved) {
       HeroSx -= 0.15f;
@@ -108,7 +108,7 @@ void Jump() {
 
 void Launch() {
   if (LaunchLock > 0) {
-    if (TimeMs() % 3 == 1) SpawnParticle(55, Int(HeroX), Int(HeroY), 0, "");
+    if (TimeMs() % 3 == 1) SpawnParticle(PARTICLE_TRAIL, Int(HeroX), Int(HeroY), 0, "");
     LaunchLock -= 1;
     if (LauncherLaunch == 0) HeroSx = static_cast<float>(HeroDir);
     return;
@@ -127,14 +127,14 @@ void UpdateChi() {
 }
 
 void FallOutOfArea() {
-  if (HeroHide == 1 || OnAutoTeleport == 1 || !(HeroY > 1020)) return;
+  if (HeroHide == HERO_HIDDEN || OnAutoTeleport == 1 || !(HeroY > 1020)) return;
   if (FallFailsChallenge != 0) {
     HeroZahvat = 0;
     HeroX = SavedX;
     HeroY = SavedY;
-    HeroHide = 0;
-    HeroHideSaved = 0;
-    SetHeroAct(12, 1);
+    HeroHide = HERO_NORMAL;
+    HeroHideSaved = HERO_NORMAL;
+    SetHeroAct(ACT_DOOR_OUT, 1);
     AwardRating(-1);
     EnterArea();
   } else if (Abbyss != 0) {
@@ -160,11 +160,11 @@ int MoveHitWalls(double x, double y) {
 }
 
 void Splash(int bubbles, double bubbleY, double spreadY) {
-  SpawnParticle(59, Int(HeroX), Int(Water - 16.0), 0, "");
+  SpawnParticle(PARTICLE_SPLASH, Int(HeroX), Int(Water - 16.0), 0, "");
   for (int i = 0; i < bubbles; ++i) {
     const double bx = HeroX + RandomReal(-20, 20);
     const double by = bubbleY + RandomReal(-spreadY, spreadY);
-    SpawnParticle(56, Int(bx), Int(by), 0, "");
+    SpawnParticle(PARTICLE_BUBBLE, Int(bx), Int(by), 0, "");
   }
 }
 
@@ -192,7 +192,7 @@ void MoveVertically() {
     HeroY = oldY;
     if (HeroSy > 3) {
       PlaySfx("jump", 0);
-      SpawnParticle(48, Int(HeroX), Int(HeroY + 30.0), 0, "");
+      SpawnParticle(PARTICLE_LANDING, Int(HeroX), Int(HeroY + 30.0), 0, "");
     }
     HeroSy = 0;
     HeroColl = 1;
@@ -260,7 +260,7 @@ void TryLedgeGrab(bool stepsBlocked) {
 
 void UpdateHeroPhysics() {
   HeroPrevX = Int(HeroX);
-  if (HeroAct == 10) {  // going into a door
+  if (HeroAct == ACT_DOOR_IN) {
     RoadSpeed = 0;
     HeroNsx = 0;
     HeroSx = 0;
@@ -268,7 +268,7 @@ void UpdateHeroPhysics() {
   }
   DampSpeeds();
   ApplyGravityOrSwim();
-  if (HeroHide == 1) {
+  if (HeroHide == HERO_HIDDEN) {
     HeroSx = 0;
     HeroSy = 0;
   }
@@ -301,8 +301,8 @@ void CheckGrabHold() {
 }
 
 void ClampHeroToArea() {
-  if (OnAutoTeleport == 1 || HeroHide == 4) return;
-  if (HeroHide != 1 && static_cast<double>(HeroY) - 20 < LevelTop) {
+  if (OnAutoTeleport == 1 || HeroHide == HERO_WALKING_OUT) return;
+  if (HeroHide != HERO_HIDDEN && static_cast<double>(HeroY) - 20 < LevelTop) {
     HeroY = static_cast<float>(LevelTop + 20.0);
     HeroSy = std::fabs(RoadSpeed * 2);
     HeroZahvat = 0;

@@ -6,12 +6,14 @@
 namespace {
 
 bool IsGateKind(int kind) {
-  return (kind >= 2 && kind <= 6) || kind == 9 || (kind >= 13 && kind <= 16) ||
-         (kind >= 42 && kind <= 48);
+  return (kind >= ITEM_DOOR_FIRST && kind <= ITEM_DOOR_LAST) || kind == ITEM_EXIT ||
+         (kind >= ITEM_HIDE_FIRST && kind <= ITEM_HIDE_LAST) ||
+         (kind >= ITEM_CAB_STAND && kind <= ITEM_AUTO_PAD);
 }
 
 bool IsSpringKind(int kind) {
-  return kind == ITEM_PRIZE_BOX || (kind >= 17 && kind <= 25) || kind == ITEM_BAG;
+  return kind == ITEM_PRIZE_BOX || (kind >= ITEM_SPRING_BOX && kind <= ITEM_BALLS) ||
+         kind == ITEM_BAG;
 }
 
 // Runs the level block named by the item once each time the hero steps onto
@@ -74,7 +76,7 @@ void DiscoveryBurstAtWall(const WType& wall) {
   for (int i = 0; i < 25; ++i) {
     int x = Int(wall.x + static_cast<float>(RandomInt(-20, 20)));
     int y = Int(wall.y + static_cast<float>(RandomInt(-20, 20)));
-    SpawnParticle(1, x, y, 0, "");
+    SpawnParticle(PARTICLE_GLITTER, x, y, 0, "");
   }
 }
 
@@ -112,10 +114,10 @@ void DiscoverHidden() {
     if (item->hide != 1 || !NearHero(item->x, item->y)) continue;
     item->hide = 0;
     PlaySfx("discover", 0);
-    for (int i = 0; i < 25; ++i) SpawnParticle(1, Int(item->x), Int(item->y), 0, "");
+    for (int i = 0; i < 25; ++i) SpawnParticle(PARTICLE_GLITTER, Int(item->x), Int(item->y), 0, "");
     // Found for good: the area shows it again on the next entry.
     SetItemTemplate(Int(item->x), Int(item->y), item->tip, item->trig2, 0);
-    SpawnParticle(45, Int(item->x), Int(item->y), 2, "text");
+    SpawnParticle(PARTICLE_FLOAT_TEXT, Int(item->x), Int(item->y), 2, "text");
   }
   // Hidden walls show themselves on this visit only.
   for (const auto& wall : WallList) {

@@ -9,21 +9,7 @@
 
 namespace {
 
-enum {
-  KIND_DOOR_FIRST = 2,
-  KIND_DOOR_LAST = 6,
-  KIND_EXIT = 9,
-  KIND_HIDE_FIRST = 13,
-  KIND_HIDE_LAST = 16,
-  KIND_CAB_STAND = 42,
-  KIND_TV = 44,
-  KIND_CHALLENGE = 45,
-  KIND_TICKET_GATE = 46,
-  KIND_PAD = 47,
-  KIND_AUTO_PAD = 48,
-};
-
-bool IsDoorKind(int kind) { return kind >= KIND_DOOR_FIRST && kind <= KIND_DOOR_LAST; }
+bool IsDoorKind(int kind) { return kind >= ITEM_DOOR_FIRST && kind <= ITEM_DOOR_LAST; }
 
 void StopHero() {
   HeroSx = 0;
@@ -147,33 +133,33 @@ void UpdateExitGate(IType& gate, ItemWalk&) {
   } else {
     AutoLeft = 1;
   }
-  HeroHide = 4;
-  HeroHideSaved = 4;
+  HeroHide = HERO_WALKING_OUT;
+  HeroHideSaved = HERO_WALKING_OUT;
 }
 
 void UpdateHidingPlace(IType& place, ItemWalk&) {
-  if (HitUse != 1 || HeroHide != 0 || !HeroTouchesItem(place)) return;
+  if (HitUse != 1 || HeroHide != HERO_NORMAL || !HeroTouchesItem(place)) return;
   HeroX = place.x;
   HeroY = place.y;
-  HeroHide = 1;
+  HeroHide = HERO_HIDDEN;
   StopHero();
   PlaySfx("hide", 0);
 }
 
 void UpdateCabStand(IType& stand, ItemWalk&) {
-  if (HeroHide != 0 || HeroAct == 8) return;
+  if (HeroHide != HERO_NORMAL || HeroAct == ACT_AIR) return;
   if (!BoxesOverlap(HeroBoxImage, Int(HeroX), Int(HeroY), BigBoxImage, Int(stand.x),
                     Int(stand.y + 25), 8))
     return;
   if (HitUse != 1) return;
   Score += 500;
-  SpawnParticle(12, Int(HeroX - 1024), Int(HeroY - 5), 0, "");
+  SpawnParticle(PARTICLE_CAB, Int(HeroX - 1024), Int(HeroY - 5), 0, "");
   HeroSx = 0;
   HeroSy = 0;
-  SetHeroAct(14, 1);
-  SpawnParticle(0, Int(HeroX), Int(HeroY), 45, "");
-  HeroHide = 6;
-  HeroHideSaved = 6;
+  SetHeroAct(ACT_IDLE, 1);
+  SpawnParticle(PARTICLE_RING, Int(HeroX), Int(HeroY), 45, "");
+  HeroHide = HERO_WAITING_CAB;
+  HeroHideSaved = HERO_WAITING_CAB;
 }
 
 // The goods pop out at the shop; shop goods never touch a template.
@@ -207,7 +193,7 @@ void UpdateShop(IType& shop, ItemWalk& walk) {
       HitUse = 0;
       HandOverGoods(shop);
       Gold -= price;
-      SpawnParticle(45, Int(HeroX), Int(HeroY), 0,
+      SpawnParticle(PARTICLE_FLOAT_TEXT, Int(HeroX), Int(HeroY), 0,
                     "-" + std::to_string(price) + " " + GetText(10, "text"));
       SpawnSparkles(shop, 25);
       if (shop.trig2 == ITEM_GREAT) {
@@ -275,20 +261,20 @@ void UpdateTeleportPad(IType& pad, ItemWalk& walk) {
   if (pad.a > 9) pad.a = 0;
   if (HitUse != 1 || !HeroTouchesItem(pad)) return;
   for (const auto& t : ItemTemplates) {
-    if (t->tip != KIND_PAD || t->id != pad.id) continue;
+    if (t->tip != ITEM_PAD || t->id != pad.id) continue;
     if (t->x == pad.idx && t->y == pad.idy) continue;
     FallStartY = 4000;
     PointerResetFlag = 1;
     PlaySfx("teleport", 0);
     HeroX = static_cast<float>(t->x);
     HeroY = static_cast<float>(t->y + 15);
-    SpawnParticle(25, Int(HeroX), Int(HeroY), 0, "");
+    SpawnParticle(PARTICLE_HIGHLIGHT, Int(HeroX), Int(HeroY), 0, "");
     HitUse = 0;
     if (t->Area != CurrentArea) walk.areaChange = 1;
     for (int i = 0; i < 5; ++i) {
       const double x = HeroX + RandomReal(-15, 15);
       const double y = HeroY + RandomReal(-15, 15);
-      SpawnParticle(55, Int(x), Int(y), 0, "");
+      SpawnParticle(PARTICLE_TRAIL, Int(x), Int(y), 0, "");
     }
   }
 }
@@ -300,7 +286,7 @@ void UpdateAutoPad(IType& pad, ItemWalk& walk) {
   walk.onPad = 1;
   if (OnAutoTeleport != 0 || !(pad.hide == 0 || pad.hide == Level)) return;
   for (const auto& t : ItemTemplates) {
-    if (t->tip != KIND_AUTO_PAD || t->id != pad.id) continue;
+    if (t->tip != ITEM_AUTO_PAD || t->id != pad.id) continue;
     if (static_cast<float>(t->x) == pad.x && static_cast<float>(t->y) == pad.y) continue;
     OnAutoTeleport = 1;
     HeroX = static_cast<float>(t->x);
@@ -322,16 +308,16 @@ struct GateRule {
 };
 
 constexpr GateRule kGateRules[] = {
-    {KIND_DOOR_FIRST, KIND_DOOR_LAST, UpdateDoor},
-    {KIND_EXIT, KIND_EXIT, UpdateExitGate},
-    {KIND_HIDE_FIRST, KIND_HIDE_LAST, UpdateHidingPlace},
-    {KIND_CAB_STAND, KIND_CAB_STAND, UpdateCabStand},
+    {ITEM_DOOR_FIRST, ITEM_DOOR_LAST, UpdateDoor},
+    {ITEM_EXIT, ITEM_EXIT, UpdateExitGate},
+    {ITEM_HIDE_FIRST, ITEM_HIDE_LAST, UpdateHidingPlace},
+    {ITEM_CAB_STAND, ITEM_CAB_STAND, UpdateCabStand},
     {ITEM_SHOP, ITEM_SHOP, UpdateShop},
-    {KIND_TV, KIND_TV, UpdateTvTeleport},
-    {KIND_CHALLENGE, KIND_CHALLENGE, UpdateChallengeTeleport},
-    {KIND_TICKET_GATE, KIND_TICKET_GATE, UpdateTicketGate},
-    {KIND_PAD, KIND_PAD, UpdateTeleportPad},
-    {KIND_AUTO_PAD, KIND_AUTO_PAD, UpdateAutoPad},
+    {ITEM_TV, ITEM_TV, UpdateTvTeleport},
+    {ITEM_CHALLENGE, ITEM_CHALLENGE, UpdateChallengeTeleport},
+    {ITEM_TICKET_GATE, ITEM_TICKET_GATE, UpdateTicketGate},
+    {ITEM_PAD, ITEM_PAD, UpdateTeleportPad},
+    {ITEM_AUTO_PAD, ITEM_AUTO_PAD, UpdateAutoPad},
 };
 
 }  // namespace
@@ -339,7 +325,7 @@ constexpr GateRule kGateRules[] = {
 int UpdateTicketGates() {
   int result = 0;
   for (const auto& gate : ItemList) {
-    if (gate->tip != KIND_TICKET_GATE || gate->anim != 0) continue;
+    if (gate->tip != ITEM_TICKET_GATE || gate->anim != 0) continue;
     if (!BoxesOverlap(BigBoxImage, Int(gate->x), Int(gate->y), HeroBoxImage, Int(HeroX), Int(HeroY),
                       8))
       continue;

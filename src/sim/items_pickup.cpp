@@ -51,7 +51,9 @@ void Animate(IType& item) {
 void Consume(const IType& item) { ConsumeItemTemplate(item.idx, item.idy, item.idtip, item.tip); }
 
 // A floating text shown as built (value 0) at a point.
-void ShowTextAt(int x, int y, const std::string& text) { SpawnParticle(45, x, y, 0, text); }
+void ShowTextAt(int x, int y, const std::string& text) {
+  SpawnParticle(PARTICLE_FLOAT_TEXT, x, y, 0, text);
+}
 
 int RandomCoinScore() { return RandomInt(5, 25) * 100; }
 
@@ -70,7 +72,7 @@ void CoinQuestRule(const IType& coin) {
   if (QuestMode != 1) return;
   if (coin.idtip == coin.tip && CurrentArea == 1) Fairy -= 1;
   if (Fairy <= 0 && CurrentArea == 1) {
-    SpawnParticle(25, ExitPointX, ExitPointY, 0, "");
+    SpawnParticle(PARTICLE_HIGHLIGHT, ExitPointX, ExitPointY, 0, "");
     PlaySfx("enter", 0);
     ShowHeroText(8);
   }
@@ -179,7 +181,7 @@ void TakeCup(const std::shared_ptr<IType>& cup) {
   SpawnSparkles(*cup, 45);
   ItemList.Remove(cup);
   ShowHeroText(4);
-  SetScreenMode("wind");
+  SetScreenMode(MODE_WIND);
   ApplyCupScripts();
 }
 
@@ -201,10 +203,12 @@ int HeroTouchesItem(const IType& item) {
 }
 
 void SpawnSparkles(const IType& item, int count) {
-  for (int i = 0; i < count; ++i) SpawnParticle(2, Int(item.x), Int(item.y), 0, "");
+  for (int i = 0; i < count; ++i) SpawnParticle(PARTICLE_SPARK, Int(item.x), Int(item.y), 0, "");
 }
 
-void ShowHeroText(int line) { SpawnParticle(45, Int(HeroX), Int(HeroY), line, "text"); }
+void ShowHeroText(int line) {
+  SpawnParticle(PARTICLE_FLOAT_TEXT, Int(HeroX), Int(HeroY), line, "text");
+}
 
 int UpdatePickUpItem(const std::shared_ptr<IType>& item) {
   IType& it = *item;

@@ -36,7 +36,7 @@ bool Touches(const TImagePtr& a, float ax, float ay, const TImagePtr& b, float b
 float Knock(float a, float b) { return static_cast<float>(RandomKnockback(Int(a), Int(b), 0)); }
 
 void Sparks(const PType& p, int count) {
-  for (int i = 0; i < count; ++i) SpawnParticle(2, Int(p.x), Int(p.y), 0, "");
+  for (int i = 0; i < count; ++i) SpawnParticle(PARTICLE_SPARK, Int(p.x), Int(p.y), 0, "");
 }
 
 void Drift(PType& p) {
@@ -204,7 +204,7 @@ void BannerWait(PType& p, float away) {
 }
 
 Outcome BannerFromLeft(PType& p, const TImagePtr&) {
-  const float stop = p.tip == 15 ? 350.0f : 300.0f;
+  const float stop = p.tip == PARTICLE_BANNER_LEFT ? 350.0f : 300.0f;
   p.x += p.xx;
   if (p.x > stop) {
     p.x = stop;
@@ -276,7 +276,8 @@ Outcome Star(PType& p, const TImagePtr&) {
 }
 
 Outcome FlyingCoin(PType& p, const TImagePtr&) {
-  const float lastFrame = p.tip == 29 ? 7.0f : 6.0f;
+  // A flying collectable's kind is the item kind it becomes.
+  const float lastFrame = p.tip == ITEM_COIN4 ? 7.0f : 6.0f;
   p.a += p.t * 0.2f;
   if (p.a > lastFrame) {
     p.a = lastFrame;
@@ -287,9 +288,10 @@ Outcome FlyingCoin(PType& p, const TImagePtr&) {
   }
 
   bool collected = false;
-  if (HeroHide != 1) {
-    bool touched = Touches(RectImage, HeroX, HeroY, RectImage, p.x, p.y, 8) ||
-                   (HeroHide != 0 && Touches(BigBoxImage, HeroX, HeroY, RectImage, p.x, p.y, 8));
+  if (HeroHide != HERO_HIDDEN) {
+    bool touched =
+        Touches(RectImage, HeroX, HeroY, RectImage, p.x, p.y, 8) ||
+        (HeroHide != HERO_NORMAL && Touches(BigBoxImage, HeroX, HeroY, RectImage, p.x, p.y, 8));
     if (touched) {
       if (TvMode == 0) {
         Treasure += 1;
@@ -309,10 +311,12 @@ Outcome FlyingCoin(PType& p, const TImagePtr&) {
   if (p.x < LevelLeft) p.xx = std::fabs(p.xx);
 
   for (const auto& q : ParticleList) {
-    if (q->tip == 5 && Touches(At(PfxImages, 4), q->x, q->y, RectImage, p.x, p.y, 8)) {
+    if (q->tip == PARTICLE_MATCH_BALL &&
+        Touches(At(PfxImages, 4), q->x, q->y, RectImage, p.x, p.y, 8)) {
       p.xx = Knock(p.x, q->x);
       p.yy = Knock(p.y, q->y);
-    } else if (q->tip == 9 && Touches(At(PfxImages, 4), q->x, q->y, RectImage, p.x, p.y, 8)) {
+    } else if (q->tip == PARTICLE_LASER_UP &&
+               Touches(At(PfxImages, 4), q->x, q->y, RectImage, p.x, p.y, 8)) {
       p.xx = Knock(p.x, q->x);
       p.yy = -10;
     }
@@ -320,9 +324,9 @@ Outcome FlyingCoin(PType& p, const TImagePtr&) {
   return collected || p.y > 1000 ? REMOVE : KEEP;
 }
 
-// Great treasure (36) and gold (37) falling through the area.
+// Great treasure and gold falling through the area.
 Outcome FlyingTreasure(PType& p, const TImagePtr&) {
-  const bool gold = p.tip == 37;
+  const bool gold = p.tip == PARTICLE_FLYING_GOLD;
   const float lastFrame = gold ? 11.0f : 6.0f;
   p.a += p.t * (gold ? 0.25f : 0.2f);
   if (p.a > lastFrame) {
@@ -360,10 +364,10 @@ Outcome FinishLine(PType& p, const TImagePtr& heroPicture) {
   HeroZahvat = 0;
   HeroX = SavedX;
   HeroY = SavedY;
-  HeroHide = 0;
-  HeroHideSaved = 0;
+  HeroHide = HERO_NORMAL;
+  HeroHideSaved = HERO_NORMAL;
   AwardRating(1);
-  SetHeroAct(12, 1);
+  SetHeroAct(ACT_DOOR_OUT, 1);
   EnterArea();  // drops every particle, this one included
   return LIST_CHANGED;
 }
@@ -386,18 +390,20 @@ Outcome MovingBouncer(PType& p, const TImagePtr&) {
     p.xx = -p.xx;
   }
   for (const auto& coin : ParticleList) {
-    if (coin->tip < 26 || coin->tip > 35) continue;
+    if (coin->tip < PARTICLE_FLYING_COIN_FIRST || coin->tip > PARTICLE_FLYING_COIN_LAST) continue;
     if (!Touches(box, p.x, p.y, RectImage, coin->x, coin->y, 8)) continue;
     coin->xx = Knock(p.x, coin->x);
     coin->yy = -10;
   }
   for (const auto& item : ItemList) {
-    if (item->tip != 24 || !Touches(box, p.x, p.y, RectImage, item->x, item->y, 8)) continue;
+    if (item->tip != ITEM_BUMPER || !Touches(box, p.x, p.y, RectImage, item->x, item->y, 8))
+      continue;
     p.xx = -p.xx;
     break;
   }
   if (CollideWalls(box, Int(p.x), Int(p.y), Int(p.yy), 8, 0) != 0) p.xx = -p.xx;
-  if (HeroHide == 0 && HeroSy > -4 && Touches(HeroBoxImage, HeroX, HeroY, box, p.x, p.y, 8)) {
+  if (HeroHide == HERO_NORMAL && HeroSy > -4 &&
+      Touches(HeroBoxImage, HeroX, HeroY, box, p.x, p.y, 8)) {
     HeroSy = -5.75f;
     PlaySfx(RandomInt(1, 10) <= 5 ? "ball 2" : "ball 3", 0);
   }
@@ -430,12 +436,12 @@ Outcome Cab(PType& p, const TImagePtr&) {
       if (p.vid != 25) break;
       p.t = CAB_BACKING;
       if (dropOff) {
-        HeroHide = 0;
-        HeroHideSaved = 0;
-        SpawnParticle(0, Int(HeroX), Int(HeroY), 45, "");
+        HeroHide = HERO_NORMAL;
+        HeroHideSaved = HERO_NORMAL;
+        SpawnParticle(PARTICLE_RING, Int(HeroX), Int(HeroY), 45, "");
       } else {
-        HeroHide = 3;  // the hero is inside
-        HeroHideSaved = 3;
+        HeroHide = HERO_IN_CAB;  // the hero is inside
+        HeroHideSaved = HERO_IN_CAB;
       }
       break;
     case CAB_BACKING:
@@ -467,46 +473,46 @@ Outcome Fighting(PType& p, const TImagePtr& heroPicture) {
 }
 
 const ParticleUpdateRow kKinds[] = {
-    {-2, -2, Star},
-    {1, 1, Glitter},
-    {2, 2, Spark},
-    {3, 3, SinkingPuff},
-    {48, 50, SinkingPuff},
-    {51, 51, RisingPuff},
-    {52, 53, StillPuff},
-    {54, 55, DriftingPuff},
-    {4, 4, BrickDebris},
-    {5, 5, Fighting},
-    {7, 7, KeyPiece},
-    {8, 8, ParkedVehicle},
-    {9, 9, Fighting},
-    {10, 10, MovingBouncer},
-    {11, 11, ImpactFlash},
-    {12, 12, Cab},
-    {14, 14, FadingBanner},
-    {15, 15, BannerFromLeft},
-    {17, 17, BannerFromLeft},
-    {21, 21, BannerFromLeft},
-    {16, 16, BannerFromRight},
-    {18, 18, QuestPackItem},
-    {19, 20, ThrownUp},
-    {22, 23, Fighting},
-    {24, 24, BlobDebris},
-    {26, 35, FlyingCoin},
-    {36, 37, FlyingTreasure},
-    {40, 44, Fighting},
-    {45, 45, FloatingText},
-    {46, 46, FinishLine},
-    {47, 47, TalkLine},
-    {56, 56, Bubble},
-    {57, 57, Rain},
-    {58, 58, Snow},
-    {59, 59, Splash},
-    {60, 62, Fighting},
-    {63, 63, ShieldFlash},
+    {PARTICLE_STAR, PARTICLE_STAR, Star},
+    {PARTICLE_GLITTER, PARTICLE_GLITTER, Glitter},
+    {PARTICLE_SPARK, PARTICLE_SPARK, Spark},
+    {PARTICLE_DUST, PARTICLE_DUST, SinkingPuff},
+    {PARTICLE_LANDING, PARTICLE_SINKING_PUFF2, SinkingPuff},
+    {PARTICLE_RISING_PUFF, PARTICLE_RISING_PUFF, RisingPuff},
+    {PARTICLE_CRASH, PARTICLE_STILL_PUFF, StillPuff},
+    {PARTICLE_HURT, PARTICLE_TRAIL, DriftingPuff},
+    {PARTICLE_BRICK, PARTICLE_BRICK, BrickDebris},
+    {PARTICLE_MATCH_BALL, PARTICLE_MATCH_BALL, Fighting},
+    {PARTICLE_KEY_PIECE, PARTICLE_KEY_PIECE, KeyPiece},
+    {PARTICLE_PARKED_VEHICLE, PARTICLE_PARKED_VEHICLE, ParkedVehicle},
+    {PARTICLE_LASER_UP, PARTICLE_LASER_UP, Fighting},
+    {PARTICLE_MOVING_BOUNCER, PARTICLE_MOVING_BOUNCER, MovingBouncer},
+    {PARTICLE_IMPACT, PARTICLE_IMPACT, ImpactFlash},
+    {PARTICLE_CAB, PARTICLE_CAB, Cab},
+    {PARTICLE_BANNER_FADE, PARTICLE_BANNER_FADE, FadingBanner},
+    {PARTICLE_BANNER_LEFT, PARTICLE_BANNER_LEFT, BannerFromLeft},
+    {PARTICLE_BANNER_LEFT2, PARTICLE_BANNER_LEFT2, BannerFromLeft},
+    {PARTICLE_TIME_OUT, PARTICLE_TIME_OUT, BannerFromLeft},
+    {PARTICLE_BANNER_RIGHT, PARTICLE_BANNER_RIGHT, BannerFromRight},
+    {PARTICLE_QUEST_PACK, PARTICLE_QUEST_PACK, QuestPackItem},
+    {PARTICLE_THROWN_TICKET, PARTICLE_THROWN_STATUE, ThrownUp},
+    {PARTICLE_EXPLOSION, PARTICLE_BALL_APPEAR, Fighting},
+    {PARTICLE_BLOB_DEBRIS, PARTICLE_BLOB_DEBRIS, BlobDebris},
+    {PARTICLE_FLYING_COIN_FIRST, PARTICLE_FLYING_COIN_LAST, FlyingCoin},
+    {PARTICLE_FLYING_GREAT, PARTICLE_FLYING_GOLD, FlyingTreasure},
+    {PARTICLE_BOMB_SHOT, PARTICLE_LASER_BALL, Fighting},
+    {PARTICLE_FLOAT_TEXT, PARTICLE_FLOAT_TEXT, FloatingText},
+    {PARTICLE_FINISH_LINE, PARTICLE_FINISH_LINE, FinishLine},
+    {PARTICLE_TALK, PARTICLE_TALK, TalkLine},
+    {PARTICLE_BUBBLE, PARTICLE_BUBBLE, Bubble},
+    {PARTICLE_RAIN, PARTICLE_RAIN, Rain},
+    {PARTICLE_SNOW, PARTICLE_SNOW, Snow},
+    {PARTICLE_SPLASH, PARTICLE_SPLASH, Splash},
+    {PARTICLE_ROCKET, PARTICLE_REFLECTED_SHOT, Fighting},
+    {PARTICLE_SHIELD_FLASH, PARTICLE_SHIELD_FLASH, ShieldFlash},
 };
 
-// Kind 25, kind 0 and every kind without a row of its own are rings.
+// Highlights and every kind without a row of its own update as rings.
 UpdateFn UpdateOf(int tip) {
   for (const auto& k : kKinds)
     if (tip >= k.first && tip <= k.last) return k.update;
@@ -518,7 +524,8 @@ UpdateFn UpdateOf(int tip) {
 void UpdateParticles() {
   RainCount = 0;
   SnowCount = 0;
-  const TImagePtr heroPicture = HeroHide == 2 ? At(VehicleImages, Vehicle, 2) : HeroBoxImage;
+  const TImagePtr heroPicture =
+      HeroHide == HERO_IN_VEHICLE ? At(VehicleImages, Vehicle, 2) : HeroBoxImage;
   for (const auto& p : ParticleList) {
     // What an area entry or a level load creates waits for the next frame:
     // the walk never reaches past a list emptied under it.

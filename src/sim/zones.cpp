@@ -56,19 +56,19 @@ static bool AnyItemOfKinds(int first, int last) {
 static void ReturnFromChallenge(ZoneWalk& walk) {
   HeroX = SavedX;
   HeroY = SavedY;
-  SetHeroState(0);
+  SetHeroState(HERO_NORMAL);
   walk.reenter = 1;
 }
 
 static void ReturnAwardFirst(ZoneWalk& walk, int result) {
   ReturnFromChallenge(walk);
   AwardRating(result);
-  SetHeroAct(12, 1);
+  SetHeroAct(ACT_DOOR_OUT, 1);
 }
 
 static void ReturnActFirst(ZoneWalk& walk, int result) {
   ReturnFromChallenge(walk);
-  SetHeroAct(12, 1);
+  SetHeroAct(ACT_DOOR_OUT, 1);
   AwardRating(result);
 }
 
@@ -89,31 +89,32 @@ static int TickCountdown() {
 
 static void SpawnPuffs(int x, int y) {
   for (int i = 0; i < 25; ++i)
-    SpawnParticle(1, x + Int(RandomReal(-15, 15)), y + Int(RandomReal(-15, 15)), 0, "");
+    SpawnParticle(PARTICLE_GLITTER, x + Int(RandomReal(-15, 15)), y + Int(RandomReal(-15, 15)), 0,
+                  "");
 }
 
 // --- scripted walks and the help hint --------------------------------------
 
 static void ZoneWalkStart(ZType&, ZoneWalk&) {
   ClearAutoInput();
-  SetHeroState(5);
+  SetHeroState(HERO_SCRIPTED_WALK);
 }
 
 static void ZoneWalkRight(ZType&, ZoneWalk&) {
   ClearAutoInput();
   AutoRight = 1;
-  SetHeroState(5);
+  SetHeroState(HERO_SCRIPTED_WALK);
 }
 
 static void ZoneWalkLeft(ZType&, ZoneWalk&) {
   ClearAutoInput();
   AutoLeft = 1;
-  SetHeroState(5);
+  SetHeroState(HERO_SCRIPTED_WALK);
 }
 
 static void ZoneWalkEnd(ZType&, ZoneWalk&) {
   ClearAutoInput();
-  SetHeroState(0);
+  SetHeroState(HERO_NORMAL);
 }
 
 static void ZoneScriptedUp(ZType&, ZoneWalk&) {
@@ -133,13 +134,13 @@ static void ZoneHelpHint(ZType&, ZoneWalk&) { HelpHintDir = 1; }
 static void ZoneTvWatching(ZType&, ZoneWalk& walk) {
   ClearAutoInput();
   ZoneCounter += 1;
-  if (ZoneCounter == 2) SetHeroAct(14, 1);
+  if (ZoneCounter == 2) SetHeroAct(ACT_IDLE, 1);
   if (ZoneCounter > 150) {
     ClearKeys();
     ClearMouse();
     HeroX = static_cast<float>(TvSavedX);
     HeroY = static_cast<float>(TvSavedY);
-    SetHeroState(0);
+    SetHeroState(HERO_NORMAL);
     TvMode = 0;
     walk.reenter = 1;
     ZoneCounter = 0;
@@ -159,13 +160,13 @@ static void ZoneAutoUse(ZType&, ZoneWalk&) {
 // --- the exit door and the mover starters ----------------------------------
 
 static void ZoneExitDoor(ZType& z, ZoneWalk&) {
-  if (HitUse == 0 && !(HeroAct == 10 && HeroFrame < 2)) return;
+  if (HitUse == 0 && !(HeroAct == ACT_DOOR_IN && HeroFrame < 2)) return;
   HitUse = 0;
   ExitId = z.id;
   AutoRight = 0;
   AutoLeft = 0;
-  SetHeroState(8);
-  SetHeroAct(10, 2);
+  SetHeroState(HERO_EXIT_DOOR);
+  SetHeroAct(ACT_DOOR_IN, 2);
   HeroSx = 0;
   HeroSy = 0;
   HeroNsx = 0;
@@ -190,7 +191,7 @@ static void ZoneMoverUseStarter(ZType& z, ZoneWalk&) {
 
 static void ZoneNoBumperLeft(ZType& z, ZoneWalk& walk) {
   if (z.trig == 1) {
-    if (AnyItemOfKinds(24, 24)) return;
+    if (AnyItemOfKinds(ITEM_BUMPER, ITEM_BUMPER)) return;
     ClearLevelZoneTrig();
     z.trig = 2;
     PlaySfx("well done", 0);
@@ -209,7 +210,7 @@ static void ZoneTimeLimit(ZType& z, ZoneWalk& walk) {
     if (!TickCountdown()) return;
     ClearLevelZoneTrig();
     for (const auto& it : ItemList)
-      if (it->tip == 25) ItemList.Remove(it);
+      if (it->tip == ITEM_BALLS) ItemList.Remove(it);
     z.trig = 2;
   } else if (z.trig == 2) {
     ReturnActFirst(walk, -1);
@@ -318,7 +319,7 @@ static void ZoneRoad(ZType& z, ZoneWalk&) {
     it->y += RoadSpeed;
     WrapRoadY(it->y, z.id);
   }
-  if (HeroHide == 1) WrapRoadY(HeroY, z.id);
+  if (HeroHide == HERO_HIDDEN) WrapRoadY(HeroY, z.id);
 }
 
 static void ZoneRoadSpeed(ZType& z, ZoneWalk&) {
@@ -334,14 +335,14 @@ static void ZoneRoadGoal(ZType&, ZoneWalk&) {
   if (RoadDistance > 0) return;
   const int x = Int(LevelLeft + (static_cast<double>(LevelRight) - LevelLeft) * 0.5);
   const int y = RoadDirection < 0 ? 1040 : LevelTop - 40;
-  SpawnParticle(46, x, y, 0, "");
+  SpawnParticle(PARTICLE_FINISH_LINE, x, y, 0, "");
 }
 
 // --- ball-match goals ------------------------------------------------------
 
 static void ScoreGoal(ZType& z, int& goals) {
   for (const auto& p : ParticleList) {
-    if (p->tip != 5) continue;
+    if (p->tip != PARTICLE_MATCH_BALL) continue;
     if (!BoxesOverlap(RectImage, Int(p->x), Int(p->y), RectImage, z.x, z.y, 8)) continue;
     SpawnPuffs(z.x, z.y);
     ParticleList.Remove(p);
@@ -357,32 +358,32 @@ static void ZoneGoalAgainst(ZType& z, ZoneWalk&) { ScoreGoal(z, GoalsAgainst); }
 // ---------------------------------------------------------------------------
 
 static const ZoneKindRule kZoneRules[] = {
-    {1, SCOPE_TOUCH, ZoneWalkStart},
-    {2, SCOPE_TOUCH, ZoneWalkRight},
-    {3, SCOPE_TOUCH, ZoneWalkLeft},
-    {4, SCOPE_TOUCH, ZoneWalkEnd},
-    {6, SCOPE_TOUCH, ZoneScriptedUp},
-    {7, SCOPE_TOUCH, ZoneScriptedDown},
-    {8, SCOPE_TOUCH, ZoneTvWatching},
-    {9, SCOPE_TOUCH, ZoneAutoUse},
-    {10, SCOPE_AREA, ZoneNoBumperLeft},
-    {11, SCOPE_AREA, ZoneNoEnemyLeft},
-    {12, SCOPE_AREA, ZoneTimeLimit},
-    {15, SCOPE_ANY, ZoneEnemyPusher},
-    {17, SCOPE_AREA, ZoneNoCharacterLeft},
-    {18, SCOPE_AREA, ZoneEdgeGenerator},
-    {19, SCOPE_AREA, ZoneMatchClock},
-    {20, SCOPE_AREA, ZoneNoTreasureLeft},
-    {21, SCOPE_AREA, ZoneRoad},
-    {22, SCOPE_AREA, ZoneRoadSpeed},
-    {24, SCOPE_AREA, ZonePointGenerator},
-    {25, SCOPE_AREA, ZoneRoadGoal},
-    {26, SCOPE_AREA, ZoneGoalFor},
-    {27, SCOPE_AREA, ZoneGoalAgainst},
-    {29, SCOPE_AREA_TOUCH, ZoneExitDoor},
-    {34, SCOPE_AREA_TOUCH, ZoneMoverStarter},
-    {35, SCOPE_AREA_TOUCH, ZoneMoverUseStarter},
-    {38, SCOPE_TOUCH, ZoneHelpHint},
+    {ZONE_WALK_START, SCOPE_TOUCH, ZoneWalkStart},
+    {ZONE_WALK_RIGHT, SCOPE_TOUCH, ZoneWalkRight},
+    {ZONE_WALK_LEFT, SCOPE_TOUCH, ZoneWalkLeft},
+    {ZONE_WALK_END, SCOPE_TOUCH, ZoneWalkEnd},
+    {ZONE_SCRIPT_UP, SCOPE_TOUCH, ZoneScriptedUp},
+    {ZONE_SCRIPT_DOWN, SCOPE_TOUCH, ZoneScriptedDown},
+    {ZONE_TV_WATCH, SCOPE_TOUCH, ZoneTvWatching},
+    {ZONE_AUTO_USE, SCOPE_TOUCH, ZoneAutoUse},
+    {ZONE_NO_BUMPER, SCOPE_AREA, ZoneNoBumperLeft},
+    {ZONE_NO_ENEMY, SCOPE_AREA, ZoneNoEnemyLeft},
+    {ZONE_TIME_LIMIT, SCOPE_AREA, ZoneTimeLimit},
+    {ZONE_PUSHER, SCOPE_ANY, ZoneEnemyPusher},
+    {ZONE_NO_SUBJECT, SCOPE_AREA, ZoneNoCharacterLeft},
+    {ZONE_GENERATOR, SCOPE_AREA, ZoneEdgeGenerator},
+    {ZONE_MATCH_CLOCK, SCOPE_AREA, ZoneMatchClock},
+    {ZONE_NO_COIN, SCOPE_AREA, ZoneNoTreasureLeft},
+    {ZONE_ROAD, SCOPE_AREA, ZoneRoad},
+    {ZONE_ROAD_SPEED, SCOPE_AREA, ZoneRoadSpeed},
+    {ZONE_GENERATOR5, SCOPE_AREA, ZonePointGenerator},
+    {ZONE_ROAD_GOAL, SCOPE_AREA, ZoneRoadGoal},
+    {ZONE_GOAL_FOR, SCOPE_AREA, ZoneGoalFor},
+    {ZONE_GOAL_AGAINST, SCOPE_AREA, ZoneGoalAgainst},
+    {ZONE_EXIT_DOOR, SCOPE_AREA_TOUCH, ZoneExitDoor},
+    {ZONE_STARTER, SCOPE_AREA_TOUCH, ZoneMoverStarter},
+    {ZONE_USE_STARTER, SCOPE_AREA_TOUCH, ZoneMoverUseStarter},
+    {ZONE_HELP, SCOPE_TOUCH, ZoneHelpHint},
 };
 
 static const ZoneKindRule* FindZoneRule(int kind) {
@@ -426,14 +427,14 @@ void ClearAutoInput() {
 void AwardRating(int result) {
   std::shared_ptr<ZType> zone;
   for (const auto& z : ZoneList) {
-    if (z->tip == 28 && z->Area == CurrentArea) {
+    if (z->tip == ZONE_RATING && z->Area == CurrentArea) {
       zone = z;
       break;
     }
   }
   if (!zone) return;
   for (auto& t : RatingTexts) t.clear();
-  SetScreenMode("rating");
+  SetScreenMode(MODE_RATING);
   if (result < 0) {
     RatingTexts[0] = GetText(11, "other");
     ProfileStats[3] += 1;

@@ -28,28 +28,28 @@ static void StartDeath() {
   HeroZahvat = 0;
   GetBag = -1;
   Life = LoseLife(Life);
-  HeroHide = 3;
+  HeroHide = HERO_IN_CAB;
   ChangeHeroHp(70, 30);
   for (int i = 0; i < 55; ++i) {
     const double dx = RandomReal(-5, 5);
     const double dy = RandomReal(-5, 5);
-    SpawnParticle(1, Int(HeroX + dx), Int(HeroY + dy), 0, "");
+    SpawnParticle(PARTICLE_GLITTER, Int(HeroX + dx), Int(HeroY + dy), 0, "");
   }
 }
 
 // The exit ride is over: the hero stands again, in a puff, before the next
 // level is loaded.
 static void EndExit() {
-  HeroHide = 0;
-  HeroHideSaved = 0;
+  HeroHide = HERO_NORMAL;
+  HeroHideSaved = HERO_NORMAL;
   HelpHintAlpha = 0.0f;
   HelpHintDir = -1;
   TransitionKind = 0;
   TransitionPending = 0;
   HeroSx = 0.0f;
   HeroSy = 0.0f;
-  SpawnParticle(0, Int(HeroX), Int(HeroY), 45, "");
-  SetHeroAct(14, 1);
+  SpawnParticle(PARTICLE_RING, Int(HeroX), Int(HeroY), 45, "");
+  SetHeroAct(ACT_IDLE, 1);
 }
 
 void StartTransition(int pending, int kind) {
@@ -88,10 +88,10 @@ void UpdateTransition() {
 }
 
 void StartCabArrival() {
-  HeroHide = 3;
-  SpawnParticle(12, Int(HeroX - 1024.0), Int(HeroY), 0, "");
+  HeroHide = HERO_IN_CAB;
+  SpawnParticle(PARTICLE_CAB, Int(HeroX - 1024.0), Int(HeroY), 0, "");
   HeroSx = 0.0f;
   HeroSy = 0.0f;
-  SetHeroAct(14, 1);
+  SetHeroAct(ACT_IDLE, 1);
   StartTransition(1, -2);
 }

@@ -111,8 +111,10 @@ void LoadLevelMedia() {
   DrawLoadProgress(20);
   std::array<bool, 20 + 1> musicNeeded{}, backNeeded{};
   for (const auto& z : ZoneList) {
-    if (z->tip == 13 && z->id >= 2 && z->id <= 20) musicNeeded[static_cast<size_t>(z->id)] = true;
-    if (z->tip == 14 && z->id >= 1 && z->id <= 20) backNeeded[static_cast<size_t>(z->id)] = true;
+    if (z->tip == ZONE_MUSIC && z->id >= 2 && z->id <= 20)
+      musicNeeded[static_cast<size_t>(z->id)] = true;
+    if (z->tip == ZONE_BACKGROUND && z->id >= 1 && z->id <= 20)
+      backNeeded[static_cast<size_t>(z->id)] = true;
   }
   for (size_t i = 2; i <= 20; ++i)
     if (!musicNeeded[i]) Music[i] = nullptr;
@@ -122,13 +124,13 @@ void LoadLevelMedia() {
   DrawLoadProgress(20);
   BackMode = 0;
   for (const auto& z : ZoneList) {
-    if (z->tip == 13 && z->id >= 2 && z->id <= 20 && !Music[static_cast<size_t>(z->id)]) {
+    if (z->tip == ZONE_MUSIC && z->id >= 2 && z->id <= 20 && !Music[static_cast<size_t>(z->id)]) {
       std::string path = WorldPath("music\\music " + IntToText(z->id) + ".ogg");
       if (PathKind(path) == 1) {
         Music[static_cast<size_t>(z->id)] = LoadSoundFile(path, true);
         DrawLoadProgress(20);
       }
-    } else if (z->tip == 14 && z->id >= 1 && z->id <= 20 &&
+    } else if (z->tip == ZONE_BACKGROUND && z->id >= 1 && z->id <= 20 &&
                !BackImages[static_cast<size_t>(z->id)]) {
       std::string path = WorldPath("back\\back" + IntToText(z->id) + ".jpg");
       if (PathKind(path) == 1) {
@@ -141,14 +143,18 @@ void LoadLevelMedia() {
 }
 
 static bool FitsInContainer(int kind) {
-  return kind == 11 || kind == 12 || (kind >= 26 && kind <= 39) || kind == 53;
+  return kind == ITEM_LIFE || kind == ITEM_TICKET ||
+         (kind >= ITEM_COIN_FIRST && kind <= ITEM_KEY) || kind == ITEM_SCRIPT;
 }
 
-static bool IsContainer(int kind) { return kind == 8 || kind == 17 || kind == 24 || kind == 43; }
+static bool IsContainer(int kind) {
+  return kind == ITEM_PRIZE_BOX || kind == ITEM_SPRING_BOX || kind == ITEM_BUMPER ||
+         kind == ITEM_SHOP;
+}
 
 // What a container holds: the item kind, keys and script items by their id.
 static int ContentCode(const RIType& item) {
-  if (item.tip != 39 && item.tip != 53) return item.tip;
+  if (item.tip != ITEM_KEY && item.tip != ITEM_SCRIPT) return item.tip;
   int64_t code = static_cast<int64_t>(item.tip) + item.id;
   return static_cast<int>(std::clamp<int64_t>(code, INT_MIN, INT_MAX));
 }
@@ -172,11 +178,11 @@ void CountQuestTargets() {
   QuestMode = 0;
   Fairy = 0;
   for (const auto& z : ZoneList)
-    if (z->tip == 16 && z->Area == 1) QuestMode = z->id;
+    if (z->tip == ZONE_QUEST && z->Area == 1) QuestMode = z->id;
   for (const auto& item : ItemTemplates) {
     if (item->Area != 1) continue;
-    if ((item->tip == 7 && item->id == 0 && QuestMode == 0) ||
-        (item->tip >= 26 && item->tip <= 30 && QuestMode == 1))
+    if ((item->tip == ITEM_QUEST && item->id == 0 && QuestMode == 0) ||
+        (item->tip >= ITEM_COIN_FIRST && item->tip <= ITEM_COIN_LAST && QuestMode == 1))
       ++Fairy;
   }
   if (QuestMode != 2) return;
@@ -191,7 +197,7 @@ void LinkMoverPaths() {
   // Walked from the end, so the next point of each group is known.
   std::vector<std::shared_ptr<ZType>> points;
   for (const auto& z : ZoneList)
-    if (z->tip == 31) points.push_back(z);
+    if (z->tip == ZONE_PATH) points.push_back(z);
   std::array<ZType*, 10 + 1> next{};
   for (auto it = points.rbegin(); it != points.rend(); ++it) {
     ZType& z = **it;
@@ -215,14 +221,14 @@ void PlaceHeroAtEntry() {
   };
   if (LastWay == 1) {
     for (const auto& item : ItemList)
-      if (item->tip == 9 && item->id != 0 && item->id == LastLevel) put(item->x, item->y);
+      if (item->tip == ITEM_EXIT && item->id != 0 && item->id == LastLevel) put(item->x, item->y);
   } else if (LastWay == 2) {
     for (const auto& z : ZoneList)
-      if (z->tip == 29 && z->id != 0 && z->id == LastLevel)
+      if (z->tip == ZONE_EXIT_DOOR && z->id != 0 && z->id == LastLevel)
         put(static_cast<float>(z->x), static_cast<float>(z->y));
   } else if (LastWay == 0) {
     for (const auto& item : ItemList)
-      if (item->tip == 42) put(item->x, item->y);
+      if (item->tip == ITEM_CAB_STAND) put(item->x, item->y);
   }
 }
 

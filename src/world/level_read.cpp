@@ -111,22 +111,22 @@ static bool ReadWalls(ByteReader& r, int*) {
 // the template does not stay in the list.
 static bool ApplyItemRule(RIType& item) {
   switch (item.tip) {
-    case 1:  // hero start; the last one wins
+    case ITEM_START:  // hero start; the last one wins
       HeroX = static_cast<float>(item.x);
       HeroY = static_cast<float>(item.y) + 27.0f;
       return true;
-    case 8:   // prize box
-    case 24:  // bumper: a coin or health item inside
-      item.trig2 = RandomInt(26, 35);
+    case ITEM_PRIZE_BOX:
+    case ITEM_BUMPER:  // a coin or health item inside
+      item.trig2 = RandomInt(ITEM_COIN_FIRST, ITEM_HEALTH_LAST);
       return true;
-    case 10:  // a cup already won is not offered again
+    case ITEM_CUP:  // a cup already won is not offered again
       return !(item.id >= 1 && item.id <= 25 && Cup[static_cast<size_t>(item.id)] != 0);
-    case 36:  // the level's great treasure, once taken
+    case ITEM_GREAT:  // the level's great treasure, once taken
       return IsSecretTaken(Level) != 1;
-    case 49:  // subject spawner
+    case ITEM_SPAWNER:
       SpawnSubject(item.id, item.x, item.y, item.name);
       return false;
-    case 55: {  // text sign: its line of the sign texts
+    case ITEM_TEXT_SIGN: {  // its line of the sign texts
       int line = TextToInt(item.name);
       if (line <= 0 || line > 30) item.name = "27";
       return true;

@@ -7,9 +7,13 @@ static constexpr int kVehicles = 20;
 static constexpr int kBags = 20;
 static constexpr int kScriptItems = 20;
 
-// Item-image slots that a change of world does not mark for reloading.
+// Item-image slots (one per item kind) that a change of world does not mark
+// for reloading.
 static bool KeepsNameOnWorldChange(int slot) {
-  static const int kKept[] = {1, 4, 5, 6, 10, 11, 12, 15, 16, 24, 38, 39, 48};
+  static const int kKept[] = {ITEM_START,      ITEM_DOOR_METAL, ITEM_DOOR_JUNGLE, ITEM_DOOR_STONE,
+                              ITEM_CUP,        ITEM_LIFE,       ITEM_TICKET,      ITEM_HIDE_JUNGLE,
+                              ITEM_HIDE_STONE, ITEM_BUMPER,     ITEM_LOCK,        ITEM_KEY,
+                              ITEM_AUTO_PAD};
   for (int k : kKept)
     if (k == slot) return true;
   return false;
@@ -36,7 +40,7 @@ WorldPicture LoadWorldPicture(const std::string& base, int descriptorLines) {
 }
 
 void LoadTileProps() {
-  for (size_t n = 1; n < WallKinds.size(); ++n) WallKinds[n] = 0;
+  for (size_t n = 1; n < WallKinds.size(); ++n) WallKinds[n] = WALL_SOLID;
   TStreamPtr s = OpenFileRead(WorldPath("tile\\pro.dat"));
   if (!s) return;
   for (const auto& [kind, value] : ReadSlashList(s)) SetAt(WallKinds, kind, TextToInt(value));

@@ -171,6 +171,39 @@ TEST(WorldcLevel, AreaSectionsCountXFromTheirLeftEdgeAndRepeatRows) {
   EXPECT_EQ(lv.items[1].ext, 0);
 }
 
+// The compiler's names are the rows of the game's kind lists: each name finds
+// its own number and back, so no two rows share a name or a number.
+TEST(WorldcKinds, EveryListedKindRoundTripsByNameAndNumber) {
+  struct Row {
+    int kind;
+    const char* name;
+  };
+  const Row items[] = {
+#define ITEM_KIND(id, n, name) {n, name},
+#include "core/vocab/item_kinds.inc"
+#undef ITEM_KIND
+  };
+  const Row zones[] = {
+#define ZONE_KIND(id, n, name) {n, name},
+#include "core/vocab/zone_kinds.inc"
+#undef ZONE_KIND
+  };
+  for (const Row& r : items) {
+    EXPECT_EQ(WcItemKindByName(r.name), r.kind) << r.name;
+    EXPECT_STREQ(WcItemKindName(r.kind), r.name) << r.kind;
+  }
+  for (const Row& r : zones) {
+    EXPECT_EQ(WcZoneKindByName(r.name), r.kind) << r.name;
+    EXPECT_STREQ(WcZoneKindName(r.kind), r.name) << r.kind;
+  }
+  EXPECT_EQ(ITEM_KIND_MAX, 55);
+  EXPECT_EQ(ZONE_KIND_MAX, 43);
+  EXPECT_STREQ(WcItemKindName(0), "");
+  EXPECT_STREQ(WcItemKindName(ITEM_KIND_MAX + 1), "");
+  EXPECT_STREQ(WcZoneKindName(ZONE_KIND_MAX + 1), "");
+  EXPECT_EQ(WcItemKindByName(""), 0);
+}
+
 // Each fault is reported at the line that holds it.
 TEST(WorldcChecks, FaultsAreReportedWithFileAndLine) {
   // Lines 1-3 of every level: a hero start, area 1 and its floor.

@@ -179,35 +179,35 @@ struct Checker {
     for (auto& it : lv.items) {
       int n = 0;
       switch (it.tip) {
-        case 9:
+        case ITEM_EXIT:
           Target(lv.number, it.id, "exit gate", f, it.line);
           break;
-        case 42:
+        case ITEM_CAB_STAND:
           if (!levels.count(-1))
             WcError(d, f, it.line, "cab stand: the cab goes to level -1, which has no source");
           break;
-        case 49:
+        case ITEM_SPAWNER:
           if (it.id > w.subjects)
             WcError(d, f, it.line,
                     "character picture " + std::to_string(it.id) + " is beyond \"subjects " +
                         std::to_string(w.subjects) + "\" in world.txt");
           break;
-        case 53:
+        case ITEM_SCRIPT:
           if (!File("item/" + std::to_string(it.id) + ".sss") &&
               !File("item/" + std::to_string(it.id) + ".png"))
             WcError(d, f, it.line,
                     "script item " + std::to_string(it.id) + " has neither item/" +
                         std::to_string(it.id) + ".sss nor a picture");
           break;
-        case 51:
+        case ITEM_BOARD:
           if (PlainInt(it.name, n) && !texts.Has("board", n))
             WcError(d, f, it.line, "world text set \"board\" has no line " + it.name);
           break;
-        case 55:
+        case ITEM_TEXT_SIGN:
           if (PlainInt(it.name, n) && !texts.Has("board", n))
             WcError(d, f, it.line, "world text set \"board\" has no line " + it.name);
           break;
-        case 54:
+        case ITEM_MAP_SIGN:
           if (PlainInt(it.name, n) && !texts.Has("worldmap", n))
             WcError(d, f, it.line, "world text set \"worldmap\" has no line " + it.name);
           break;
@@ -216,11 +216,12 @@ struct Checker {
       }
     }
     for (auto& z : lv.zones) {
-      if (z.tip == 29) Target(lv.number, z.id, "exit door", f, z.line);
-      if (z.tip == 13 && z.id >= 2 && !File("music/music " + std::to_string(z.id) + ".ogg"))
+      if (z.tip == ZONE_EXIT_DOOR) Target(lv.number, z.id, "exit door", f, z.line);
+      if (z.tip == ZONE_MUSIC && z.id >= 2 && !File("music/music " + std::to_string(z.id) + ".ogg"))
         WcError(d, f, z.line,
                 "music \"music/music " + std::to_string(z.id) + ".ogg\" does not exist");
-      if (z.tip == 14 && z.id >= 1 && !File("back/back" + std::to_string(z.id) + ".jpg"))
+      if (z.tip == ZONE_BACKGROUND && z.id >= 1 &&
+          !File("back/back" + std::to_string(z.id) + ".jpg"))
         WcError(d, f, z.line,
                 "background back/back" + std::to_string(z.id) + ".jpg does not exist");
     }

@@ -1,91 +1,46 @@
 // The kind vocabularies of the level format, so sources can say "coin" or
 // "exit" instead of 26 or 9, and the area geometry.
+#include <cstddef>
 #include <cstdlib>
 
 #include "worldc.h"
 
-// Item kinds 1..55 (index = kind). The names follow the behaviour of each kind.
-static const char* const kItemKinds[56] = {
-    "",
-    "start",
-    "door",
-    "door_wood",
-    "door_metal",
-    "door_jungle",
-    "door_stone",
-    "quest",
-    "prizebox",
-    "exit",
-    "cup",
-    "life",
-    "ticket",
-    "hide_wood",
-    "hide_metal",
-    "hide_jungle",
-    "hide_stone",
-    "springbox",
-    "launcher",
-    "jumppad",
-    "trickpad",
-    "bouncer",
-    "air",
-    "chi",
-    "bumper",
-    "balls",
-    "coin",
-    "coin2",
-    "coin3",
-    "coin4",
-    "coin5",
-    "health2",
-    "health4",
-    "health7",
-    "health10",
-    "health15",
-    "great",
-    "gold",
-    "lock",
-    "key",
-    "vehicle",
-    "particles",
-    "cab",
-    "shop",
-    "tv",
-    "challenge",
-    "ticketgate",
-    "telepad",
-    "autotelepad",
-    "spawner",
-    "bag",
-    "board",
-    "trigger",
-    "scriptitem",
-    "mapsign",
-    "textsign",
+// The names come from the game's own kind lists, one row a kind.
+struct NamedKind {
+  int kind;
+  const char* name;
 };
 
-// Zone kinds 1..43 (index = kind).
-static const char* const kZoneKinds[44] = {
-    "",           "walkstart",  "walkright",     "walkleft",    "walkend",   "arrival",
-    "scriptup",   "scriptdown", "tvwatch",       "autouse",     "nobumper",  "noenemy",
-    "timelimit",  "music",      "background",    "pusher",      "quest",     "nosubject",
-    "generator",  "matchclock", "nocoin",        "road",        "roadspeed", "fallfails",
-    "generator5", "roadgoal",   "goalfor",       "goalagainst", "rating",    "exitdoor",
-    "exitride",   "path",       "keeptemplates", "group",       "starter",   "usestarter",
-    "teletarget", "worldmap",   "help",          "backsx",      "backsy",    "water",
-    "rain",       "snow",
+static const NamedKind kItemKinds[] = {
+#define ITEM_KIND(id, n, name) {n, name},
+#include "../../src/core/vocab/item_kinds.inc"
+#undef ITEM_KIND
 };
 
-static int FindKind(const char* const* table, int count, const std::string& name) {
-  for (int k = 1; k < count; ++k)
-    if (name == table[k]) return k;
+static const NamedKind kZoneKinds[] = {
+#define ZONE_KIND(id, n, name) {n, name},
+#include "../../src/core/vocab/zone_kinds.inc"
+#undef ZONE_KIND
+};
+
+template <size_t N>
+static int FindKind(const NamedKind (&table)[N], const std::string& name) {
+  for (const NamedKind& k : table)
+    if (name == k.name) return k.kind;
   return 0;
 }
 
-int WcItemKindByName(const std::string& name) { return FindKind(kItemKinds, 56, name); }
-int WcZoneKindByName(const std::string& name) { return FindKind(kZoneKinds, 44, name); }
-const char* WcItemKindName(int kind) { return kind >= 1 && kind <= 55 ? kItemKinds[kind] : ""; }
-const char* WcZoneKindName(int kind) { return kind >= 1 && kind <= 43 ? kZoneKinds[kind] : ""; }
+template <size_t N>
+static const char* KindName(const NamedKind (&table)[N], int kind) {
+  for (const NamedKind& k : table)
+    if (k.kind == kind) return k.name;
+  return "";
+}
+
+int WcItemKindByName(const std::string& name) { return FindKind(kItemKinds, name); }
+int WcZoneKindByName(const std::string& name) { return FindKind(kZoneKinds, name); }
+const char* WcItemKindName(int kind) { return KindName(kItemKinds, kind); }
+const char* WcZoneKindName(int kind) { return KindName(kZoneKinds, kind); }
 
 // Area 1 for x of -50 or more, else |x - 1073| / 1124 + 1, truncated.
 int WcAreaAt(int x) {

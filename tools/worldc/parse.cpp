@@ -163,7 +163,8 @@ bool InRange(int v, int lo, int hi, const std::string& what, const Ctx& c) {
 bool KindField(const Fields& f, bool item, int& out, const Ctx& c) {
   std::string s = f.Str("kind");
   if (ParseInt(s, out)) {
-    return item ? InRange(out, 1, 55, "item kind", c) : InRange(out, 1, 43, "zone kind", c);
+    return item ? InRange(out, 1, ITEM_KIND_MAX, "item kind", c)
+                : InRange(out, 1, ZONE_KIND_MAX, "zone kind", c);
   }
   out = item ? WcItemKindByName(s) : WcZoneKindByName(s);
   if (out == 0) {
@@ -446,8 +447,8 @@ struct LevelParser {
       ok = false;
     }
     // An automatic pad's hide may name the one level it works in.
-    ok = (it.tip == 48 ? InRange(it.hide, 0, 255, "item hide", c)
-                       : InRange(it.hide, 0, 2, "item hide", c)) &&
+    ok = (it.tip == ITEM_AUTO_PAD ? InRange(it.hide, 0, 255, "item hide", c)
+                                  : InRange(it.hide, 0, 2, "item hide", c)) &&
          ok;
     ok = ItemId(it, c) && ok;
     if (!ok) return;
@@ -462,34 +463,34 @@ struct LevelParser {
   bool ItemId(const WcItem& it, const Ctx& c) {
     int n = 0;
     switch (it.tip) {
-      case 10:
+      case ITEM_CUP:
         return InRange(it.id, 1, 25, "cup id", c);
-      case 38:
+      case ITEM_LOCK:
         return InRange(it.id, 0, 2, "lock key id", c);
-      case 39:
+      case ITEM_KEY:
         return InRange(it.id, 0, 2, "key id", c);
-      case 40:
+      case ITEM_VEHICLE:
         return InRange(it.id, 1, 20, "vehicle id", c);
-      case 49:
+      case ITEM_SPAWNER:
         return InRange(it.id, 1, 1000, "character picture id", c);
-      case 50:
+      case ITEM_BAG:
         return InRange(it.id, 0, 20, "bag id", c);
-      case 53:
+      case ITEM_SCRIPT:
         return InRange(it.id, 0, 20, "script item id", c);
-      case 52:
+      case ITEM_TRIGGER:
         if (it.name.empty()) {
           c.Err("a trigger needs the name of a script block");
           return false;
         }
         return true;
-      case 54:
-      case 55:
+      case ITEM_MAP_SIGN:
+      case ITEM_TEXT_SIGN:
         if (!ParseInt(it.name, n)) {
           c.Err("a sign's name must be a text line number 1..30");
           return false;
         }
         return InRange(n, 1, 30, "sign text line", c);
-      case 51:
+      case ITEM_BOARD:
         if (it.name.empty() || it.name == "rating") return true;
         if (!ParseInt(it.name, n)) {
           c.Err("a board sign's name must be empty, \"rating\" or a line number 1..30");
@@ -511,24 +512,24 @@ struct LevelParser {
       return;
     bool ok = true;
     switch (z.tip) {
-      case 13:
+      case ZONE_MUSIC:
         ok = InRange(z.id, 0, 20, "music slot", c);
         break;
-      case 14:
+      case ZONE_BACKGROUND:
         ok = InRange(z.id, 0, 20, "background picture", c);
         break;
-      case 18:
-      case 24:
+      case ZONE_GENERATOR:
+      case ZONE_GENERATOR5:
         ok = InRange(z.id, 1, 5, "enemy type", c);
         break;
-      case 28:
+      case ZONE_RATING:
         ok = InRange(z.id, 0, 100, "rating points", c);
         break;
-      case 30:
-      case 31:
-      case 33:
-      case 34:
-      case 35:
+      case ZONE_EXIT_RIDE:
+      case ZONE_PATH:
+      case ZONE_GROUP:
+      case ZONE_STARTER:
+      case ZONE_USE_STARTER:
         ok = InRange(z.id, 0, 10, "mover group", c);
         break;
       default:
@@ -663,23 +664,23 @@ bool WcParseLevelText(const std::string& text, const std::string& file, WcLevel&
   // Checks over the whole file.
   if (lv.areas.empty()) WcError(d, file, 0, "the level has no area");
   bool start = false;
-  for (auto& it : lv.items) start = start || it.tip == 1;
+  for (auto& it : lv.items) start = start || it.tip == ITEM_START;
   if (!start) WcError(d, file, 0, "the level has no hero start (item kind 1, \"start\")");
   for (auto& e : lv.enemies)
     if (lv.types[e.tip - 1].name.empty())
       WcError(d, file, e.line, "enemy type " + std::to_string(e.tip) + " has no picture name");
   for (auto& z : lv.zones)
-    if ((z.tip == 18 || z.tip == 24) && lv.types[z.id - 1].name.empty())
+    if ((z.tip == ZONE_GENERATOR || z.tip == ZONE_GENERATOR5) && lv.types[z.id - 1].name.empty())
       WcError(d, file, z.line, "enemy type " + std::to_string(z.id) + " has no picture name");
   for (auto& it : lv.items)
-    if (it.tip == 52) {
+    if (it.tip == ITEM_TRIGGER) {
       bool found = false;
       for (auto& s : lv.scripts) found = found || s.name == it.name;
       if (!found) WcError(d, file, it.line, "no script block named \"" + it.name + "\"");
     }
   std::map<int, int> doors;
   for (auto& it : lv.items)
-    if (it.tip >= 2 && it.tip <= 6 && ++doors[it.id] == 3)
+    if (it.tip >= ITEM_DOOR_FIRST && it.tip <= ITEM_DOOR_LAST && ++doors[it.id] == 3)
       WcError(d, file, it.line, "door pair " + std::to_string(it.id) + " has more than two doors");
   const size_t kMaxCount = 100000;
   if (lv.walls.size() > kMaxCount || lv.items.size() > kMaxCount || lv.backs.size() > kMaxCount ||

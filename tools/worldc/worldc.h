@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../../src/core/kinds.h"
+
 using Bytes = std::vector<uint8_t>;
 
 // Collected faults, each already formatted as "file:line: message".
