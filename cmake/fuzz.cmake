@@ -6,12 +6,7 @@ if(ZALVORA_FUZZ)
   endif()
   set(ZALVORA_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer -g)
-  add_library(zalvora_engine_fuzz STATIC ${ZALVORA_ENGINE_SOURCES} ${ZALVORA_EMBED_SOURCES})
-  target_include_directories(zalvora_engine_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(zalvora_engine_fuzz PRIVATE
-    $<$<COMPILE_LANGUAGE:CXX>:${ZALVORA_WARNINGS} -fsanitize=fuzzer-no-link ${ZALVORA_FUZZ_FLAGS}>)
-  target_link_libraries(zalvora_engine_fuzz PUBLIC
-    PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::VORBISFILE PNG::PNG JPEG::JPEG ZLIB::ZLIB)
+  zalvora_add_layers(_fuzz -fsanitize=fuzzer-no-link ${ZALVORA_FUZZ_FLAGS})
 
   file(GLOB ZALVORA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*.cpp)
   set(ZALVORA_FUZZ_TARGETS "")

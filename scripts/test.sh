@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds and runs the whole test suite headless, then
-# builds and runs it again under AddressSanitizer and UBSan.
+# Checks the layers' include lines, sets the machine up, builds and runs the
+# whole test suite headless, then builds and runs it again under
+# AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-layers.sh
 scripts/setup-deps.sh --test
 jobs="$(nproc)"
 

@@ -822,6 +822,9 @@ void PlaySfx(const std::string& name, int force);
 // the channel, and nothing here resumes it. A slot without a track, or a
 // number outside the table, leaves no channel. Reports "music N" on a switch.
 void PlayMusic(int n);
+// The player's music volume, kept within 0..100, reaching the music at once:
+// 0 pauses the channel, a positive volume lets a paused one play on.
+void SetMusicVolume(int volume);
 
 // ---------------------------------------------------------------------------
 // Options file and display set-up (options.cpp)
@@ -925,7 +928,6 @@ void SetDrawColor(int r, int g, int b);
 int UpdateInputMode(int wantAny);
 // 1 when the pointer lies strictly inside the rectangle (window pixels).
 int MouseInRect(int x1, int y1, int x2, int y2);
-void ResetIdleClock();
 // The last frame, the display closed, the home page offered, memory freed.
 void ShutdownGame();
 // One pass of the frame loop: events, input mode, the current mode's

@@ -8,14 +8,6 @@
 
 namespace {
 
-void ClearInputFlags() {
-  HitUse = 0;
-  JumpPressed = 0;
-  UseHeld = 0;
-  LeftHeld = 0;
-  RightHeld = 0;
-}
-
 // A hero hanging on a ledge holds on instead of moving.
 void MoveOrHold() {
   if (HeroZahvat != 0)
@@ -92,7 +84,7 @@ void UpdateHeroByState() {
       if (OnAutoTeleport == 1)
         AutoWalkHero();
       else
-        ClearInputFlags();
+        ClearHeroInput();
       if (HeroStar > 0) {
         HeroStar -= 1;
         DropPendingPresses();

@@ -104,16 +104,7 @@ void SaveOptions() {
 void ApplyOptions(int musicVolume, int sound, int fullScreen, int blend, int keyLeft, int keyRight,
                   int keyJump, int keyUse, int keyExtra, int mouseJump, int mouseUse,
                   int keepFullScreen, int resolution, int customCursor) {
-  MusicVolume = musicVolume < 0 ? 0 : (musicVolume > 100 ? 100 : musicVolume);
-  if (MusicChannel) {
-    if (MusicVolume > 0) {
-      ChannelResume(MusicChannel);
-      ChannelSetVolume(MusicChannel, MusicVolume * 0.01);
-    } else {
-      ChannelSetVolume(MusicChannel, 0);
-      ChannelPause(MusicChannel);
-    }
-  }
+  SetMusicVolume(musicVolume);
   SoundOption = sound;
   if (keepFullScreen == 0) FullScreenOption = fullScreen;
   ResolutionOption = resolution;

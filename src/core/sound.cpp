@@ -47,10 +47,12 @@ static const SfxEntry* FindSfx(const std::string& name) {
   return nullptr;
 }
 
-// The volume half of PlayMusic: pauses at 0 but never resumes.
-static void ApplyMusicVolume() {
+// MusicVolume on the channel: 0 pauses it; resume lets a paused channel play
+// on at a positive volume (PlayMusic never resumes, the player's setting does).
+static void ApplyMusicVolume(bool resume) {
   if (!MusicChannel) return;
   if (MusicVolume > 0) {
+    if (resume) ChannelResume(MusicChannel);
     ChannelSetVolume(MusicChannel, MusicVolume * 0.01);
   } else {
     ChannelSetVolume(MusicChannel, 0);
@@ -87,5 +89,10 @@ void PlayMusic(int n) {
     if (track) MusicChannel = StartSound(track);
     ReportEvent("music " + IntToText(n));
   }
-  ApplyMusicVolume();
+  ApplyMusicVolume(false);
+}
+
+void SetMusicVolume(int volume) {
+  MusicVolume = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
+  ApplyMusicVolume(true);
 }

@@ -137,23 +137,38 @@ std::string AskPlayerName(int slot) {
   return name;
 }
 
-int CaptureKey(int x, int y, int current) {
+namespace {
+
+// The key pressed this pass, 0 for none. Esc cannot be bound: it ends the
+// capture. Several keys in one pass: the highest code wins.
+int KeyPressedNow() {
+  int pressed = 0;
+  for (int vk = 1; vk <= 226; ++vk)
+    if (vk != VK_ESCAPE && KeyPressCount(vk) > 0) pressed = vk;
+  return pressed;
+}
+
+// The button pressed this pass, 0 for none; the highest wins.
+int ButtonPressedNow() {
+  int pressed = 0;
+  for (int button = 1; button <= 3; ++button)
+    if (MousePressCount(button) > 0) pressed = button;
+  return pressed;
+}
+
+// Shows the plate with its prompt line until pressedNow gives a press (the
+// new binding) or Esc keeps current.
+int Capture(int x, int y, int current, int promptLine, int (*pressedNow)()) {
   int result = current;
   ClearKeys();
   ClearMouse();
   for (;;) {
-    DrawCapturePlate(x, y, 5);
-    // Esc cannot be bound: it ends the capture. Several keys in one pass:
-    // the highest code wins.
-    bool hit = false;
-    for (int vk = 1; vk <= 226; ++vk) {
-      if (vk == VK_ESCAPE) continue;
-      if (KeyPressCount(vk) > 0) {
-        result = vk;
-        hit = true;
-      }
+    DrawCapturePlate(x, y, promptLine);
+    if (const int pressed = pressedNow()) {
+      result = pressed;
+      break;
     }
-    if (hit || KeyPressCount(VK_ESCAPE) > 0) break;
+    if (KeyPressCount(VK_ESCAPE) > 0) break;
     HandleAppEvents();
     // Not cleared: the options screen stays behind the blinking plate.
     FlipFrame(-1);
@@ -163,24 +178,10 @@ int CaptureKey(int x, int y, int current) {
   return result;
 }
 
+}  // namespace
+
+int CaptureKey(int x, int y, int current) { return Capture(x, y, current, 5, KeyPressedNow); }
+
 int CaptureMouseButton(int x, int y, int current) {
-  int result = current;
-  ClearKeys();
-  ClearMouse();
-  for (;;) {
-    DrawCapturePlate(x, y, 6);
-    bool hit = false;
-    for (int button = 1; button <= 3; ++button) {
-      if (MousePressCount(button) > 0) {
-        result = button;
-        hit = true;
-      }
-    }
-    if (hit || KeyPressCount(VK_ESCAPE) > 0) break;
-    HandleAppEvents();
-    FlipFrame(-1);
-  }
-  EndDialog();
-  SetMousePos(x, y);
-  return result;
+  return Capture(x, y, current, 6, ButtonPressedNow);
 }

@@ -42,6 +42,9 @@ int WrapMenuCursor(int cursor, int rows);
 // cursor with wrap-around. The presses are read every frame, so one made while
 // hovering is not kept for later.
 void MoveMenuCursor(int rows, int (*pointerOnRow)(int row));
+// Up and Down move the cursor a row each with wrap-around; with sound, each
+// press plays "list".
+void StepMenuCursor(int rows, bool sound);
 
 // Title, profiles, pause menu and game over.
 void PreTitleScreen();

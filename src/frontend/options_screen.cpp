@@ -152,14 +152,8 @@ void MoveOptionsCursor(int before) {
     if (PointerOnOptionRow(kBackRow)) MenuCursor = kBackRow;
     if (MenuCursor != before) PlaySfx("list", 0);
   }
-  if (KeyPressCount(VK_UP) > 0) {
-    MenuCursor -= 1;
-    PlaySfx("list", 0);
-  }
-  if (KeyPressCount(VK_DOWN) > 0) {
-    MenuCursor += 1;
-    PlaySfx("list", 0);
-  }
+  StepMenuCursor(kOptionRows, true);
+  // Left and Right jump to the first key row and the first row.
   if (KeyPressCount(VK_LEFT) > 0) {
     MenuCursor = kFirstKeyRow;
     PlaySfx("list", 0);
@@ -168,7 +162,6 @@ void MoveOptionsCursor(int before) {
     MenuCursor = 1;
     PlaySfx("list", 0);
   }
-  MenuCursor = WrapMenuCursor(MenuCursor, kOptionRows);
 }
 
 void ActOnOptionRow(int row, bool byKey) {
@@ -222,21 +215,12 @@ void ActOnOptionRow(int row, bool byKey) {
   }
 }
 
-// While the hero is held, the volume follows the pointer along the bar and
+// While the volume slider is held (on this screen HeroZahvat is the slider's
+// grip, set by its row), the volume follows the pointer along the bar and
 // reaches the music at once; 0 pauses the music.
 void DragVolume(bool byKey) {
   if (HeroZahvat != 1) return;
-  if (!byKey) MusicVolume = Int(MousePosX() / ScreenScale - 730);
-  if (MusicVolume < 0) MusicVolume = 0;
-  if (MusicVolume > 100) MusicVolume = 100;
-  if (!MusicChannel) return;
-  if (MusicVolume > 0) {
-    ChannelResume(MusicChannel);
-    ChannelSetVolume(MusicChannel, MusicVolume * 0.01);
-  } else {
-    ChannelSetVolume(MusicChannel, 0);
-    ChannelPause(MusicChannel);
-  }
+  SetMusicVolume(byKey ? MusicVolume : Int(MousePosX() / ScreenScale - 730));
 }
 
 }  // namespace

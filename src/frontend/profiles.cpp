@@ -79,15 +79,7 @@ void PlayersScreen() {
     }
     if (MenuCursor != before) PlaySfx("list", 0);
   }
-  if (KeyPressCount(VK_UP) > 0) {
-    MenuCursor -= 1;
-    PlaySfx("list", 0);
-  }
-  if (KeyPressCount(VK_DOWN) > 0) {
-    MenuCursor += 1;
-    PlaySfx("list", 0);
-  }
-  MenuCursor = WrapMenuCursor(MenuCursor, kSlots);
+  StepMenuCursor(kSlots, true);
 
   // A click anywhere activates the slot under the cursor, the one last
   // hovered.

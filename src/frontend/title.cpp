@@ -63,13 +63,25 @@ void MoveMenuCursor(int rows, int (*pointerOnRow)(int row)) {
       }
     }
   }
-  const int up = KeyPressCount(VK_UP);
-  const int down = KeyPressCount(VK_DOWN);
   if (!hovering) {
-    if (up > 0) MenuCursor -= 1;
-    if (down > 0) MenuCursor += 1;
-    MenuCursor = WrapMenuCursor(MenuCursor, rows);
+    StepMenuCursor(rows, false);
+  } else {
+    // Read and dropped: a press made while hovering is not kept for later.
+    KeyPressCount(VK_UP);
+    KeyPressCount(VK_DOWN);
   }
+}
+
+void StepMenuCursor(int rows, bool sound) {
+  if (KeyPressCount(VK_UP) > 0) {
+    MenuCursor -= 1;
+    if (sound) PlaySfx("list", 0);
+  }
+  if (KeyPressCount(VK_DOWN) > 0) {
+    MenuCursor += 1;
+    if (sound) PlaySfx("list", 0);
+  }
+  MenuCursor = WrapMenuCursor(MenuCursor, rows);
 }
 
 void PreTitleScreen() {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,7 @@ Clock::time_point gLaunch;
 Clock::time_point gFrameStart;
 Clock::time_point gDrawMark;
 bool gDrawMarked = false;
-std::vector<double> gUpdateUs, gDrawUs;
+std::vector<double> gUpdateUs, gDrawUs, gFrameUs;
 double gFirstFrameMs = -1;
 double gStartupMs = -1;
 double gLogoWaitMs = 0;
@@ -273,7 +274,7 @@ void ApplyScriptUpTo(int64_t frame) {
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
-  size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  size_t i = static_cast<size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
   return v[std::min(i, v.size() - 1)];
 }
 
@@ -304,6 +305,8 @@ void WriteOutputs() {
                 Percentile(gUpdateUs, 0.99));
     std::printf("draw-us median %.1f p99 %.1f\n", Percentile(gDrawUs, 0.5),
                 Percentile(gDrawUs, 0.99));
+    std::printf("frame-us median %.1f p99 %.1f\n", Percentile(gFrameUs, 0.5),
+                Percentile(gFrameUs, 0.99));
     std::printf("peak-rss-mib %.1f\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
     std::fflush(stdout);
   }
@@ -321,6 +324,7 @@ void OnFrame(int64_t frame) {
     gUpdateUs.push_back(MsSince(gFrameStart, now) * 1000.0);
     gDrawUs.push_back(0);
   }
+  gFrameUs.push_back(gUpdateUs.back() + gDrawUs.back());
   gDrawMarked = false;
 
   auto shot = gOpt.shots.find(frame);
@@ -341,7 +345,7 @@ void OnFrame(int64_t frame) {
 
 void OnEvent(const std::string& event) {
   if (gEventsFile)
-    std::fprintf(gEventsFile, "%lld %s\n", static_cast<long long>(FrameCount() + 1), event.c_str());
+    std::fprintf(gEventsFile, "%lld %s\n", static_cast<long long>(FrameCount()) + 1, event.c_str());
 }
 
 void OnTiming(const char* mark) {

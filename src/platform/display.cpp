@@ -116,11 +116,15 @@ void CloseDisplay() {
   ++g_display.generation;
 }
 
+static bool g_displayDisabledForTest = false;
+void SetDisplayDisabledForTest(bool disabled) { g_displayDisabledForTest = disabled; }
+
 bool OpenDisplay(int width, int height, int depth, int hertz, int flags) {
   (void)hertz;
   (void)flags;
   CloseDisplay();
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
+  if (g_displayDisabledForTest) return false;
   PlatformEnsureSdl();
   if ((!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ||
       !VideoDriverShowsAnything()) {

@@ -462,3 +462,6 @@ void InjectSuspend(bool suspended);
 // Audio opens no device at the next PlatformInit, as on a machine without
 // sound (tests of the silent fallback).
 void SetAudioDisabledForTest(bool disabled);
+// Every later OpenDisplay fails, as on a machine without a usable display
+// (tests of the start-up's failure path).
+void SetDisplayDisabledForTest(bool disabled);

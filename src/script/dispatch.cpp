@@ -23,9 +23,6 @@ int CmdDelete(const ScriptWords&) { return 1; }
 int CmdStop(const ScriptWords&) { return 2; }
 int CmdComment(const ScriptWords&) { return 0; }
 
-// Words whose commands arrive with the rest of the interpreter.
-int CmdPending(const ScriptWords&) { return 0; }
-
 const ScriptCommand kFlowCommands[] = {
     {"if", CmdIf},
     {"delete", CmdDelete},
@@ -33,167 +30,11 @@ const ScriptCommand kFlowCommands[] = {
     {"/", CmdComment},
 };
 
-// One entry a line, so each group's handlers can be filled in row by row.
-// clang-format off
-// Object locators and world objects: "dist", "get-xy", "hero-tele" and the
-// "use-", "wall-", "back-" and "part-" families. They do nothing until the
-// object commands arrive.
-const ScriptCommand kObjectCommands[] = {
-    {"dist", CmdPending},
-    {"get-xy", CmdPending},
-    {"hero-tele", CmdPending},
-    {"use-hide", CmdPending},
-    {"use-id", CmdPending},
-    {"use-fall", CmdPending},
-    {"use-tele", CmdPending},
-    {"use-del", CmdPending},
-    {"use-on-num", CmdPending},
-    {"all-use-on-num", CmdPending},
-    {"use-all-move", CmdPending},
-    {"use-move", CmdPending},
-    {"use-new", CmdPending},
-    {"use-area-del", CmdPending},
-    {"wall-hide", CmdPending},
-    {"wall-id", CmdPending},
-    {"wall-tele", CmdPending},
-    {"wall-del", CmdPending},
-    {"wall-fall", CmdPending},
-    {"wall-on-num", CmdPending},
-    {"all-wall-on-num", CmdPending},
-    {"wall-move", CmdPending},
-    {"wall-all-move", CmdPending},
-    {"back-del", CmdPending},
-    {"back-new", CmdPending},
-    {"back-on-num", CmdPending},
-    {"all-back-on-num", CmdPending},
-    {"back-all-move", CmdPending},
-    {"back-move", CmdPending},
-    {"part-del", CmdPending},
-    {"part-new-trig", CmdPending},
-    {"part-new", CmdPending},
-    {"part-shot", CmdPending},
-    {"part-all-move", CmdPending},
-    {"part-move", CmdPending},
-    {"all-on-num", CmdPending},
-};
-
-// Drawing. They do nothing until the drawing commands arrive.
-const ScriptCommand kDrawCommands[] = {
-    {"set-scale", CmdPending},
-    {"set-ang", CmdPending},
-    {"draw-subj", CmdPending},
-    {"draw-text", CmdPending},
-    {"draw-pro", CmdPending},
-    {"draw-enem", CmdPending},
-    {"draw-lib3", CmdPending},
-    {"draw-anim-lib3", CmdPending},
-    {"draw-packitem", CmdPending},
-    {"draw-pfx", CmdPending},
-    {"draw-cup", CmdPending},
-    {"draw-lock", CmdPending},
-    {"draw-keyz", CmdPending},
-    {"draw-superitem", CmdPending},
-    {"draw-bagage", CmdPending},
-};
-
-// Level, screen, sound, text, vehicle and map. They do nothing until those
-// commands arrive.
-const ScriptCommand kLevelCommands[] = {
-    {"mouse-rotate", CmdPending},
-    {"mouse-walk", CmdPending},
-    {"scene", CmdPending},
-    {"help", CmdPending},
-    {"music", CmdPending},
-    {"sound", CmdPending},
-    {"load-lvl", CmdPending},
-    {"wumo-run", CmdPending},
-    {"vehicle", CmdPending},
-    {"vehicle-on", CmdPending},
-    {"v-drawhero", CmdPending},
-    {"talk-pause", CmdPending},
-    {"talk", CmdPending},
-    {"text", CmdPending},
-    {"end-show", CmdPending},
-    {"q-name1", CmdPending},
-    {"q-name2", CmdPending},
-    {"q-name", CmdPending},
-    {"speed-on", CmdPending},
-    {"move-on", CmdPending},
-    {"isle-open", CmdPending},
-    {"isle-close", CmdPending},
-    {"area-text", CmdPending},
-};
-
-// Enemies, bosses and subjects. They do nothing until the actor commands
-// arrive.
-const ScriptCommand kActorCommands[] = {
-    {"hit-talk", CmdPending},
-    {"boss-name", CmdPending},
-    {"boss-place", CmdPending},
-    {"boss-max", CmdPending},
-    {"enem-tele", CmdPending},
-    {"enem-hide", CmdPending},
-    {"enem-eye", CmdPending},
-    {"enem-ai", CmdPending},
-    {"enem-shot", CmdPending},
-    {"enem-coll", CmdPending},
-    {"enem-hp", CmdPending},
-    {"all-enem-hp", CmdPending},
-    {"enem-tip", CmdPending},
-    {"enem-dir", CmdPending},
-    {"all-enem-dir", CmdPending},
-    {"enem-frame", CmdPending},
-    {"enem-del", CmdPending},
-    {"all-enem-del", CmdPending},
-    {"enem-freeze", CmdPending},
-    {"enem-new", CmdPending},
-    {"enem-on-num", CmdPending},
-    {"all-enem-on-num", CmdPending},
-    {"enem-all-move", CmdPending},
-    {"enem-move", CmdPending},
-    {"subj-mix", CmdPending},
-    {"subj-plane", CmdPending},
-    {"subj-init", CmdPending},
-    {"subj-scale", CmdPending},
-    {"subj-tele", CmdPending},
-    {"subj-anim", CmdPending},
-    {"subj-draw", CmdPending},
-    {"subj-del", CmdPending},
-    {"subj-new", CmdPending},
-    {"all-subj-on-num", CmdPending},
-    {"subj-all-move", CmdPending},
-    {"subj-move", CmdPending},
-    {"subj-ignore", CmdPending},
-    {"subj-follow", CmdPending},
-    {"subj-hide", CmdPending},
-    {"subj-ai", CmdPending},
-    {"subj-hp", CmdPending},
-    {"subj-shot", CmdPending},
-    {"subj-tohero", CmdPending},
-    {"subj-coll", CmdPending},
-    {"subj-animtip", CmdPending},
-    {"subj-dir", CmdPending},
-    {"subj-on-num", CmdPending},
-    {"subj-backdraw", CmdPending},
-    {"subj-frame", CmdPending},
-    {"subj-animsp", CmdPending},
-    {"subj-mass", CmdPending},
-    {"subj-maxs", CmdPending},
-    {"subj-x", CmdPending},
-    {"subj-y", CmdPending},
-    {"subj-ang", CmdPending},
-};
-
-// clang-format on
-
 const std::vector<ScriptCommand>& AllCommands() {
   static const std::vector<ScriptCommand> all = [] {
     std::vector<ScriptCommand> v(std::begin(kFlowCommands), std::end(kFlowCommands));
     for (const ScriptCommand& c : SetterCommands()) v.push_back(c);
-    using Group = std::span<const ScriptCommand>;
-    for (Group group : {Group(kObjectCommands), Group(kDrawCommands), Group(kLevelCommands),
-                        Group(kActorCommands)})
-      v.insert(v.end(), group.begin(), group.end());
+    for (const ScriptCommand& c : AwaitingCommands()) v.push_back(c);
     return v;
   }();
   return all;

@@ -27,6 +27,11 @@ struct ScriptCommand {
 std::span<const ScriptCommand> ScriptCommandTable();
 // The setters of the game-state values (57 plain, 7 with rules of their own).
 std::span<const ScriptCommand> SetterCommands();
+// The words whose handlers are not built yet. Each does nothing and reports
+// "unimplemented WORD" the first time it runs; ForgetUnimplementedReports
+// lets every word report again.
+std::span<const ScriptCommand> AwaitingCommands();
+void ForgetUnimplementedReports();
 // The handler of a command word (exact and case-sensitive); null when the
 // word is no command.
 ScriptHandler FindScriptCommand(const std::string& word);
@@ -113,7 +118,8 @@ void ApplyCupScripts();
 void ShowCutscene(int n);
 // The help page running block name.
 void ShowHelp(const std::string& name);
-// Drops every kept script line and file (tests).
+// Drops every kept script line and file and forgets the unimplemented words
+// already reported (tests).
 void ClearScriptCaches();
 void ClearBlockLineCache();
 

@@ -160,4 +160,5 @@ void ShowHelp(const std::string& name) {
 void ClearScriptCaches() {
   gFileLines.clear();
   ClearBlockLineCache();
+  ForgetUnimplementedReports();
 }

@@ -91,93 +91,58 @@ static bool StageOpen(Word key, Word op, Word value) {
       [](const Sign& s) { return s.open; }, op, value);
 }
 
-// Records whose kind field equals the key read as an integer.
-template <class T>
-static auto KindIs(Word key) {
-  const int tip = TextToInt(key);
-  return [tip](const T& o) { return o.tip == tip; };
-}
-// Records whose kind, written in decimal, equals the key as it stands.
-template <class T>
-static auto KindTextIs(Word key) {
-  return [&key](const T& o) { return IntToText(o.tip) == key; };
-}
-template <class T>
-static auto NameIs(Word key) {
-  return [&key](const T& o) { return o.name == key; };
-}
-template <class T>
-static auto AreaIs(Word key) {
-  const int area = TextToInt(key);
-  return [area](const T& o) { return o.Area == area; };
-}
-
+// Which records a key picks: the field equal to the key read as an integer,
+// the field written in decimal equal to the key as it stands, or the name.
 template <auto Field>
-static bool EnemyField(Word key, Word op, Word value) {
-  return AnyObject(
-      EnemyList, KindIs<EType>(key), [](const EType& e) { return e.*Field; }, op, value);
-}
-static bool EnemyKol(Word key, Word op, Word value) {
-  return CountIs(EnemyList, KindIs<EType>(key), op, value);
-}
-
-template <auto Field>
-static bool SubjectField(Word key, Word op, Word value) {
-  return AnyObject(
-      SubjectList, NameIs<SbType>(key), [](const SbType& s) { return s.*Field; }, op, value);
-}
-static bool SubjectKol(Word key, Word op, Word value) {
-  return CountIs(SubjectList, NameIs<SbType>(key), op, value);
-}
-static bool SubjectArea(Word key, Word op, Word value) {
-  return CountIs(
-      SubjectList, [&key](const SbType& s) { return IntToText(s.Area) == key; }, op, value);
-}
-
-static bool UseKolTip(Word key, Word op, Word value) {
-  return CountIs(ItemList, KindIs<IType>(key), op, value);
-}
-static bool UseKol(Word key, Word op, Word value) {
-  return CountIs(ItemList, NameIs<IType>(key), op, value);
-}
-static bool UseArea(Word key, Word op, Word value) {
-  return CountIs(ItemTemplates, AreaIs<RIType>(key), op, value);
+static auto NumberIs(Word key) {
+  const int n = TextToInt(key);
+  return [n](const auto& o) { return o.*Field == n; };
 }
 template <auto Field>
-static bool NamedItemField(Word key, Word op, Word value) {
-  return AnyObject(
-      ItemList, NameIs<IType>(key), [](const IType& i) { return i.*Field; }, op, value);
-}
-static bool UseOnNum(Word key, Word op, Word value) {
-  return AnyObject(
-      ItemList, KindTextIs<IType>(key), [](const IType& i) { return i.on_num; }, op, value);
-}
-
-static bool WallKolTip(Word key, Word op, Word value) {
-  return CountIs(WallList, KindIs<WType>(key), op, value);
-}
-static bool WallKolName(Word key, Word op, Word value) {
-  return CountIs(WallList, NameIs<WType>(key), op, value);
-}
-static bool WallArea(Word key, Word op, Word value) {
-  return CountIs(WallTemplates, AreaIs<RWType>(key), op, value);
+static auto DecimalIs(Word key) {
+  return [&key](const auto& o) { return IntToText(o.*Field) == key; };
 }
 template <auto Field>
-static bool NamedWallField(Word key, Word op, Word value) {
+static auto TextIs(Word key) {
+  return [&key](const auto& o) { return o.*Field == key; };
+}
+
+// The two conditions every object list has: a field of any record the key
+// picks, and the number of records it picks.
+template <auto* List, auto Pick, auto Field>
+static bool FieldOf(Word key, Word op, Word value) {
   return AnyObject(
-      WallList, NameIs<WType>(key), [](const WType& w) { return w.*Field; }, op, value);
+      *List, Pick(key), [](const auto& o) { return o.*Field; }, op, value);
 }
-static bool WallOnNum(Word key, Word op, Word value) {
-  return AnyObject(
-      WallList, KindIs<WType>(key), [](const WType& w) { return w.on_num; }, op, value);
+template <auto* List, auto Pick>
+static bool CountOf(Word key, Word op, Word value) {
+  return CountIs(*List, Pick(key), op, value);
 }
-static bool BackOnNum(Word key, Word op, Word value) {
-  return AnyObject(
-      BackList, KindIs<BType>(key), [](const BType& b) { return b.on_num; }, op, value);
-}
-static bool PartKol(Word key, Word op, Word value) {
-  return CountIs(ParticleList, KindIs<PType>(key), op, value);
-}
+
+// Enemies and particles by kind, characters, items and walls by name,
+// templates by area.
+template <auto Field>
+constexpr ConditionTest EnemyField = FieldOf<&EnemyList, NumberIs<&EType::tip>, Field>;
+template <auto Field>
+constexpr ConditionTest SubjectField = FieldOf<&SubjectList, TextIs<&SbType::name>, Field>;
+template <auto Field>
+constexpr ConditionTest NamedItemField = FieldOf<&ItemList, TextIs<&IType::name>, Field>;
+template <auto Field>
+constexpr ConditionTest NamedWallField = FieldOf<&WallList, TextIs<&WType::name>, Field>;
+
+constexpr ConditionTest EnemyKol = CountOf<&EnemyList, NumberIs<&EType::tip>>;
+constexpr ConditionTest SubjectKol = CountOf<&SubjectList, TextIs<&SbType::name>>;
+constexpr ConditionTest SubjectArea = CountOf<&SubjectList, DecimalIs<&SbType::Area>>;
+constexpr ConditionTest UseKolTip = CountOf<&ItemList, NumberIs<&IType::tip>>;
+constexpr ConditionTest UseKol = CountOf<&ItemList, TextIs<&IType::name>>;
+constexpr ConditionTest UseArea = CountOf<&ItemTemplates, NumberIs<&RIType::Area>>;
+constexpr ConditionTest UseOnNum = FieldOf<&ItemList, DecimalIs<&IType::tip>, &IType::on_num>;
+constexpr ConditionTest WallKolTip = CountOf<&WallList, NumberIs<&WType::tip>>;
+constexpr ConditionTest WallKolName = CountOf<&WallList, TextIs<&WType::name>>;
+constexpr ConditionTest WallArea = CountOf<&WallTemplates, NumberIs<&RWType::Area>>;
+constexpr ConditionTest WallOnNum = FieldOf<&WallList, NumberIs<&WType::tip>, &WType::on_num>;
+constexpr ConditionTest BackOnNum = FieldOf<&BackList, NumberIs<&BType::tip>, &BType::on_num>;
+constexpr ConditionTest PartKol = CountOf<&ParticleList, NumberIs<&PType::tip>>;
 
 // ---------------------------------------------------------------------------
 // Input and the special tests (bare layout, extra words as each says)

@@ -2,6 +2,7 @@
 // wall test with the world's wall kinds, and the walls that fall.
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 #include "sim/sim.h"
 
@@ -30,6 +31,13 @@ int PointInRect(int px, int py, int x, int y, int w, int h) {
   const int64_t bottom = static_cast<int64_t>(y) + h;
   if (px > right || px < x || py > bottom || py < y) return 0;
   return 1;
+}
+
+// Saturates rather than overflow for far-off positions.
+int ManhattanDistance(int x1, int y1, int x2, int y2) {
+  long long d =
+      std::llabs(static_cast<long long>(x1) - x2) + std::llabs(static_cast<long long>(y1) - y2);
+  return d > INT_MAX ? INT_MAX : static_cast<int>(d);
 }
 
 static int AddScore(int score, int add) {

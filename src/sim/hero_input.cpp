@@ -128,12 +128,16 @@ void AutoWalkHero() {
   }
 }
 
-void ApplyScriptedInput() {
+void ClearHeroInput() {
   HitUse = 0;
   JumpPressed = 0;
   UseHeld = 0;
   LeftHeld = 0;
   RightHeld = 0;
+}
+
+void ApplyScriptedInput() {
+  ClearHeroInput();
   if (AutoHit == 1) {
     HitUse = 1;
     AutoHit = 0;

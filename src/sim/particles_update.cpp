@@ -275,10 +275,10 @@ Outcome Star(PType& p, const TImagePtr&) {
   return REMOVE;
 }
 
-Outcome FlyingCoin(PType& p, const TImagePtr&) {
-  // A flying collectable's kind is the item kind it becomes.
-  const float lastFrame = p.tip == ITEM_COIN4 ? 7.0f : 6.0f;
-  p.a += p.t * 0.2f;
+// A spinning coin's frame runs between 0 and lastFrame and back, step by
+// step times its direction t.
+void SpinFrames(PType& p, float lastFrame, float step) {
+  p.a += p.t * step;
   if (p.a > lastFrame) {
     p.a = lastFrame;
     p.t = -p.t;
@@ -286,6 +286,11 @@ Outcome FlyingCoin(PType& p, const TImagePtr&) {
     p.a = 0;
     p.t = -p.t;
   }
+}
+
+Outcome FlyingCoin(PType& p, const TImagePtr&) {
+  // A flying collectable's kind is the item kind it becomes.
+  SpinFrames(p, p.tip == ITEM_COIN4 ? 7.0f : 6.0f, 0.2f);
 
   bool collected = false;
   if (HeroHide != HERO_HIDDEN) {
@@ -327,15 +332,7 @@ Outcome FlyingCoin(PType& p, const TImagePtr&) {
 // Great treasure and gold falling through the area.
 Outcome FlyingTreasure(PType& p, const TImagePtr&) {
   const bool gold = p.tip == PARTICLE_FLYING_GOLD;
-  const float lastFrame = gold ? 11.0f : 6.0f;
-  p.a += p.t * (gold ? 0.25f : 0.2f);
-  if (p.a > lastFrame) {
-    p.a = lastFrame;
-    p.t = -p.t;
-  } else if (p.a < 0) {
-    p.a = 0;
-    p.t = -p.t;
-  }
+  SpinFrames(p, gold ? 11.0f : 6.0f, gold ? 0.25f : 0.2f);
   const TImagePtr& reach = gold ? BigBoxImage : RectImage;
   if (Touches(reach, HeroX, HeroY, RectImage, p.x, p.y, 8)) {
     if (TvMode == 0) {

@@ -55,6 +55,8 @@ void SpawnParticle(int tip, int x, int y, int vid, const std::string& text);
 void ReadHeroInput();
 void AutoWalkHero();
 void ApplyScriptedInput();
+// Drops this frame's presses and held directions.
+void ClearHeroInput();
 void UpdateHeroPhysics();
 void MoveHero();
 void CheckGrabHold();

@@ -5,8 +5,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <SDL.h>
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -329,8 +327,7 @@ TEST_F(OptionsTest, ADisplayThatCannotOpenEndsTheProgram) {
   EXPECT_EXIT(
       {
         CloseDisplay();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+        SetDisplayDisabledForTest(true);
         ApplyDisplayMode();
       },
       ::testing::ExitedWithCode(1), "display could not be opened");

@@ -3,7 +3,6 @@
 // scripts/regolden.sh makes them again (ZALVORA_REGOLDEN=1 runs these tests
 // in writing mode).
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "frontend/runner_fixture.h"
+#include "platform/gfx_fixtures.h"
 
 namespace {
 
@@ -21,16 +21,7 @@ struct Picture {
 };
 
 bool ReadPng(const std::string& path, Picture* out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  out->width = static_cast<int>(image.width);
-  out->height = static_cast<int>(image.height);
-  out->rgba.assign(PNG_IMAGE_SIZE(image), 0);
-  bool ok = png_image_finish_read(&image, nullptr, out->rgba.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
+  return DecodeTestPngFile(path, &out->width, &out->height, &out->rgba);
 }
 
 bool CopyFile(const std::string& from, const std::string& to) {

@@ -67,6 +67,20 @@ std::vector<uint8_t> EncodeTestPng(const PngPicture& pic) {
   return out;
 }
 
+bool DecodeTestPngFile(const std::string& path, int* width, int* height,
+                       std::vector<uint8_t>* rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  *width = static_cast<int>(image.width);
+  *height = static_cast<int>(image.height);
+  rgba->assign(PNG_IMAGE_SIZE(image), 0);
+  bool ok = png_image_finish_read(&image, nullptr, rgba->data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
+}
+
 std::vector<uint8_t> RgbaPng(int w, int h, const std::vector<Rgba>& pixels) {
   PngPicture pic;
   pic.width = w;

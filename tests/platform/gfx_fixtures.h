@@ -25,6 +25,10 @@ struct PngPicture {
   std::vector<uint8_t> rows;
 };
 std::vector<uint8_t> EncodeTestPng(const PngPicture& pic);
+// Reads a PNG file of any colour type as 8-bit RGBA (row major); false when
+// it cannot be read.
+bool DecodeTestPngFile(const std::string& path, int* width, int* height,
+                       std::vector<uint8_t>* rgba);
 // An 8-bit RGBA PNG of the given pixels (row major).
 std::vector<uint8_t> RgbaPng(int w, int h, const std::vector<Rgba>& pixels);
 enum JpegKind { JPEG_RGB = 0, JPEG_GREY = 1, JPEG_CMYK = 2 };

@@ -106,6 +106,50 @@ TEST_F(ScriptDispatch, FlowWords) {
   EXPECT_EQ(RunScriptLine("! "), 2);
 }
 
+// A word whose handler is not built reports itself the first time it runs,
+// however the line reaches it; a built word, an unknown word or a skipped
+// line reports nothing.
+TEST_F(ScriptDispatch, HandlerlessWordsReportOnce) {
+  std::set<std::string> awaiting;
+  for (const ScriptCommand& c : AwaitingCommands()) awaiting.insert(c.word);
+  ASSERT_FALSE(awaiting.empty());
+  ASSERT_TRUE(awaiting.count("enem-new"));
+  ASSERT_TRUE(awaiting.count("draw-text"));
+
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(RunScriptLine("enem-new 5 100 200 "), 0);
+    EXPECT_EQ(ExecScriptCommand("enem-new", "5", "", "", ""), 0);
+  }
+  EXPECT_EQ(RunScriptLine("draw-text 1 2 "), 0);
+  EXPECT_EQ(CountEvents("unimplemented enem-new"), 1);
+  EXPECT_EQ(CountEvents("unimplemented draw-text"), 1);
+
+  // Inside a failed test the line does not run.
+  EXPECT_EQ(RunScriptLine("if score = 99 "), 0);
+  EXPECT_EQ(RunScriptLine("set-scale 2 "), 0);
+  EXPECT_EQ(RunScriptLine("end if "), 0);
+  EXPECT_EQ(CountEvents("unimplemented set-scale"), 0);
+
+  events.clear();
+  for (const ScriptCommand& c : ScriptCommandTable()) {
+    if (awaiting.count(c.word)) continue;
+    ExecScriptCommand(c.word, "=", "1", "", "");
+    SkipDepth = 0;
+  }
+  for (const char* w : {"l-1", "g-1", "Score", "no-such-word"})
+    ExecScriptCommand(w, "=", "1", "", "");
+  for (const std::string& e : events) EXPECT_NE(e.rfind("unimplemented", 0), 0u) << e;
+
+  // Every handler-less word reports under its own name, those already
+  // reported not again.
+  events.clear();
+  for (const std::string& w : awaiting) ExecScriptCommand(w, "", "", "", "");
+  for (const std::string& w : awaiting) {
+    const bool reported = w == "enem-new" || w == "draw-text";
+    EXPECT_EQ(CountEvents("unimplemented " + w), reported ? 0 : 1) << w;
+  }
+}
+
 TEST(ScriptAssignment, Operators) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {

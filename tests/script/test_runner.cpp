@@ -100,6 +100,30 @@ TEST_F(ScriptRunner, EveryBlockStartsWithNothingSkipped) {
   EXPECT_EQ(Score, 1110);
 }
 
+// Full blocks of 24 lines, many of them, each run whole on every frame (the
+// busy level of the script benchmark, checked here).
+TEST_F(ScriptRunner, EveryLineOfEveryFullBlockRunsEachFrame) {
+  const std::vector<std::string> lines = {
+      "if l-1 < 1000000",  "l-2 + 1",       "end if",           "l-3 = l-2 * 2",
+      "score + 0",         "hero-sx * 1",   "/ a comment line", "if area = 1",
+      "l-4 = 10 + 5",      "gold + 0",      "end if",           "l-5 - 1",
+      "if l-5 > -1000000", "l-6 = l-5 / 2", "end if",           "hero-x + 0",
+      "rain = 0",          "l-7 + 1",       "jump-form + 0",    "l-8 = l-7 - l-6",
+      "if l-8 <> 3",       "l-9 = 1",       "end if",           "l-10 + 1",
+  };
+  ASSERT_EQ(lines.size(), 24u);
+  for (int b = 0; b < 20; ++b) AddBlock("busy" + std::to_string(b), lines);
+  for (int frame = 0; frame < 3; ++frame) RunLevelScripts();
+  EXPECT_EQ(LocalVars[2], 60);
+  EXPECT_EQ(LocalVars[3], 120);
+  EXPECT_EQ(LocalVars[5], -60);
+  EXPECT_EQ(LocalVars[6], -30);
+  EXPECT_EQ(LocalVars[7], 60);
+  EXPECT_EQ(LocalVars[8], 90);
+  EXPECT_EQ(LocalVars[9], 1);
+  EXPECT_EQ(LocalVars[10], 60);  // the 24th line
+}
+
 TEST_F(ScriptRunner, LevelBlocksDeleteStopAndDataBlocks) {
   auto deleted = AddBlock("once", {"score + 1", "score + 2", "delete", "score + 1000"});
   AddBlock("stops", {"l-1 + 1", "l-2 + 1", "!", "l-3 + 1"});

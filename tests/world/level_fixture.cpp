@@ -1,6 +1,6 @@
 #include "world/level_fixture.h"
 
-#include <zlib.h>
+#include "platform/gfx_fixtures.h"
 
 LevelWriter& LevelWriter::Int(int32_t v) {
   for (int i = 0; i < 4; ++i)
@@ -43,37 +43,14 @@ std::string LevelWriter::SignedText() const {
   return std::string(b.begin(), b.end());
 }
 
-static void PutU32(std::string& s, uint32_t v) {
-  for (int i = 3; i >= 0; --i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-static void Chunk(std::string& png, const char* type, const std::string& data) {
-  PutU32(png, static_cast<uint32_t>(data.size()));
-  std::string body = std::string(type, 4) + data;
-  png += body;
-  PutU32(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                          static_cast<uInt>(body.size()))));
-}
 std::string MakePng(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  std::string raw;
-  for (int y = 0; y < h; ++y) {
-    raw += '\0';
-    for (int x = 0; x < w; ++x)
-      raw += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
-  }
-  uLongf len = compressBound(static_cast<uLong>(raw.size()));
-  std::string z(len, '\0');
-  compress(reinterpret_cast<Bytef*>(z.data()), &len, reinterpret_cast<const Bytef*>(raw.data()),
-           static_cast<uLong>(raw.size()));
-  z.resize(len);
-  std::string ihdr;
-  PutU32(ihdr, static_cast<uint32_t>(w));
-  PutU32(ihdr, static_cast<uint32_t>(h));
-  ihdr += {8, 2, 0, 0, 0};  // 8-bit RGB
-  std::string png = "\x89PNG\r\n\x1a\n";
-  Chunk(png, "IHDR", ihdr);
-  Chunk(png, "IDAT", z);
-  Chunk(png, "IEND", "");
-  return png;
+  PngPicture pic;
+  pic.width = w;
+  pic.height = h;
+  pic.colorType = 2;  // PNG's colour type of 8-bit RGB
+  for (int i = 0; i < w * h; ++i) pic.rows.insert(pic.rows.end(), {r, g, b});
+  std::vector<uint8_t> png = EncodeTestPng(pic);
+  return std::string(png.begin(), png.end());
 }
 
 void WorldTest::SetUp() {

@@ -1,10 +1,18 @@
-// Filled in as the world simulation is built.
+// What the simulation still waits for: each of these is called from its
+// place in the frame and does nothing (or the least the callers need) until
+// it is built.
+//   Movers and the exit ride: UpdateMovers, StartMoverSegment, StartExitRide.
+//   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
+//     SetVehicleMode.
+//   Water: UpdateWater.
+//   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
+//   Enemies: UpdateEnemies, SpawnEnemy (the bare record).
+//   Shots, explosions and the match ball: UpdateShotParticle.
+//   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
+//   Ambient particles: SpawnAmbientParticles.
 #include <memory>
 
 #include "sim/sim.h"
-
-#include <climits>
-#include <cstdlib>
 
 void UpdateMovers() {}
 void StartMoverSegment(int, int) {}
@@ -12,6 +20,7 @@ void StartExitRide() {}
 void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}
+void SetVehicleMode(int, int, int, int) {}
 void UpdateWater() {}
 void PickUpBag() {}
 void UpdateSpringItem(IType&, ItemWalk&) {}
@@ -19,6 +28,8 @@ void ThrowBag() {}
 void UpdateEnemies() {}
 int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
+void SpawnAmbientParticles() {}
+
 // Only the record itself, until scripted characters are built.
 void SpawnSubject(int, int x, int y, const std::string& name) {
   auto s = std::make_shared<SbType>();
@@ -28,11 +39,8 @@ void SpawnSubject(int, int x, int y, const std::string& name) {
   SubjectList.Append(s);
 }
 
-void SetVehicleMode(int, int, int, int) {}
-void SpawnAmbientParticles() {}
-
-// Placeholder until the enemies land: the live record of a template, without
-// the start speeds of its movement class.
+// The live record of a template, without the start speeds of its movement
+// class, until the enemies are built.
 void SpawnEnemy(int x, int y, int tip, int hp, int hide) {
   auto e = std::make_shared<EType>();
   e->speedfr = 0.25f;
@@ -47,11 +55,4 @@ void SpawnEnemy(int x, int y, int tip, int hp, int hide) {
   e->idx = x;
   e->idy = y;
   EnemyList.Append(e);
-}
-
-// Saturates rather than overflow for far-off positions.
-int ManhattanDistance(int x1, int y1, int x2, int y2) {
-  long long d =
-      std::llabs(static_cast<long long>(x1) - x2) + std::llabs(static_cast<long long>(y1) - y2);
-  return d > INT_MAX ? INT_MAX : static_cast<int>(d);
 }

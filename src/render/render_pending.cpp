@@ -1,2 +1,0 @@
-// Filled in as the panels, talk bubbles and scene texts are built.
-#include "render/render.h"

@@ -1,2 +1,0 @@
-// Filled in as the script engine is built.
-#include "script/script.h"

@@ -1,2 +1,0 @@
-// Filled in as the worlds, levels and saves are built.
-#include "world/world.h"

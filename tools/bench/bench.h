@@ -1,0 +1,50 @@
+// The benchmark program's cases: each names itself, runs once and hands back
+// its samples (one per timed run), which main prints with their median and
+// 99th percentile. A case that cannot run reports why and gives no samples.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct BenchFigure {
+  std::string name;  // "level-load", "runner-frame-draw", ...
+  std::string unit;  // "ms" or "us"
+  std::vector<double> samples;
+  // A figure measured by another program comes with its own statistics.
+  bool summarised = false;
+  double median = 0, p99 = 0;
+  size_t count = 0;
+};
+
+struct BenchCase {
+  const char* name;
+  const char* what;  // one line for --list
+  // Appends its figures; returns false (with a message on stderr) when the
+  // case could not run.
+  bool (*run)(std::vector<BenchFigure>& out);
+};
+
+// Every case, in the order they run by default.
+const std::vector<BenchCase>& BenchCases();
+
+// Where the built installation, the source tree and the runner are.
+std::string BenchBuildDir();
+std::string BenchSourceDir();
+std::string BenchHeadlessExe();
+
+// A fresh folder under /tmp, removed with what it holds when it goes.
+class BenchTempFolder {
+ public:
+  BenchTempFolder();
+  ~BenchTempFolder();
+  BenchTempFolder(const BenchTempFolder&) = delete;
+  BenchTempFolder& operator=(const BenchTempFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Runs a program (no shell) and returns its standard output; false when it
+// could not be started or did not exit with 0.
+bool RunAndCapture(const std::vector<std::string>& argv, std::string* out);
