@@ -51,6 +51,9 @@ int WaitForConfirmingInput(bool withGameKeys) {
 }  // namespace
 
 int HandleAppEvents() {
+  // A logout, a shutdown or a kill asks nobody: it quits as a confirmed
+  // close does, saving on the way.
+  if (QuitSignalled()) QuitAfterClose();
   if (CloseRequested()) {
     // Once the window went inactive nobody may be there to answer.
     if (MusicPausedBySuspend == 1) QuitAfterClose();

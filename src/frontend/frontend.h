@@ -11,7 +11,7 @@
 // ---------------------------------------------------------------------------
 // Window close and focus; 1 while the window is active, 0 while inactive.
 // A confirmed close (the system box when windowed, "EXIT GAME?" in full
-// screen, none once the window went inactive) saves the game and the options,
+// screen, none once the window went inactive or a quit signal came) saves the game and the options,
 // shuts down and ends the program with exit code 0: it never returns then.
 // Losing focus during play (not on the world map) opens the pause menu.
 int HandleAppEvents();

@@ -290,6 +290,7 @@ static void ReadLevelFile() {
 }
 
 void LoadLevel(int n) {
+  ForgetResolvedPaths();  // as for a world: the level's files are matched afresh
   ResetLevelStateBeforeRead(n);
   EnsureWorldState();
   OpenSignsOfStage(Level);

@@ -123,6 +123,8 @@ static void LoadScriptItems() {
 }
 
 void LoadWorld(int w) {
+  // A world's files may have changed on disk since paths were last matched.
+  ForgetResolvedPaths();
   PlaySfx("win", 0);
   if (w == CurrentWorld) {
     LoadMapSigns(WorldPath("map.dat"));
