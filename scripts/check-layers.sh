@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the include lines against the layers of the code base:
 #   - src/platform is the bottom layer: it includes no game header;
-#   - only src/platform (and its own tests, tests/platform) includes SDL or a
-#     decoder's header;
+#   - only src/platform (and its own tests, tests/platform, with the test
+#     picture encoder) includes SDL or a decoder's header;
 #   - sim draws nothing: of render it may include the text sets only, and no
 #     frontend header;
 #   - world, script and render reach the frontend through its dialogs only.
@@ -10,9 +10,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The last two rules wait for the narrow headers (render/text.h and
-# frontend/dialogs.h); set this to 1 once sim, world, script and render use them.
-OWNER_RULES=0
 
 failures=0
 
@@ -36,6 +33,7 @@ forbid() {
     [[ -z "$line" ]] && continue
     name="$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]*)[>"].*/\1/' <<<"$line")"
     [[ "$name" =~ $pattern ]] || continue
+    [[ " ${EXEMPT_FILES:-} " == *" ${line%%:*} "* ]] && continue
     [[ -n "$allowed" && "$name" =~ $allowed ]] && continue
     rest="${line#*:}"
     echo "check-layers: ${line%%:*}:${rest%%:*}: includes <$name>: $rule" >&2
@@ -51,15 +49,16 @@ done
 
 forbid "the platform layer includes no game header" \
   '^(core|world|sim|script|render|frontend|main)/' '' src/platform
-forbid "only src/platform includes SDL or a decoder (use the platform API)" \
+# The test pictures are encoded with the decoders' own libraries, beside the
+# platform's tests.
+EXEMPT_FILES="tests/support/gfx_fixtures.cpp" \
+  forbid "only src/platform includes SDL or a decoder (use the platform API)" \
   '^(SDL2?/|SDL[^/]*\.h$|png\.h$|pngconf\.h$|jpeglib\.h$|jerror\.h$|vorbis/|ogg/|zlib\.h$)' '' \
   "${outside_platform[@]}"
-if [[ "$OWNER_RULES" == 1 ]]; then
-  forbid "sim includes of render only the text sets (render/text.h), and no frontend header" \
+forbid "sim includes of render only the text sets (render/text.h), and no frontend header" \
     '^(render|frontend)/' '^render/text\.h$' src/sim
-  forbid "world, script and render include of the frontend only frontend/dialogs.h" \
-    '^frontend/' '^frontend/dialogs\.h$' src/world src/script src/render
-fi
+forbid "world, script and render include of the frontend only frontend/dialogs.h" \
+  '^frontend/' '^frontend/dialogs\.h$' src/world src/script src/render
 
 if [[ $failures -gt 0 ]]; then
   echo "check-layers: $failures include line(s) cross a layer" >&2

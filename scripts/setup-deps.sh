@@ -11,6 +11,9 @@ PACKAGES=(
 if [[ "${1:-}" == "--test" ]]; then
   PACKAGES+=(xvfb x11-utils libx11-dev)
 fi
+if [[ "${1:-}" == "--bench" ]]; then
+  PACKAGES+=(xvfb xdotool)
+fi
 if [[ "${1:-}" == "--regenerate" ]]; then
   PACKAGES+=(python3 python3-pil python3-numpy vorbis-tools)
 fi

@@ -3,7 +3,9 @@
 // order start-up loads them.
 #include <array>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/startup.h"
+#include "platform/platform.h"
 
 namespace {
 

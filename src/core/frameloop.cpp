@@ -1,9 +1,19 @@
 // The frame loop: one pass per presented frame, the handler of each screen
 // mode, the input-mode switch and the shut-down.
-#include "core/core.h"
+#include "core/frameloop.h"
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/options.h"
+#include "core/records.h"
+#include "core/sound.h"
 #include "frontend/frontend.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -1,10 +1,18 @@
 // The "game" frame: one step of the running level in its fixed order.
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/sound.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

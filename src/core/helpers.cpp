@@ -4,8 +4,15 @@
 // push-back speed of hits.
 #include <cstdlib>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 int AreaAt(int x) {
   if (x >= -50) return 1;

@@ -1,6 +1,9 @@
 // "options.dat" (14 little-endian 32-bit integers, nothing else), applying the
 // options, and opening the display they ask for.
-#include "core/core.h"
+#include "core/options.h"
+#include "core/core_state.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 
 enum {
   kOptMusicVolume,

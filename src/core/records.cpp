@@ -1,5 +1,6 @@
 // The only record operations: the map signs.
-#include "core/core.h"
+#include "core/records.h"
+#include "world/world_state.h"
 
 int Sign::Create(int x, int y, int stage) {
   auto s = std::make_shared<Sign>();

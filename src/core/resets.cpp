@@ -1,7 +1,15 @@
 // The bulk resets of the game state. Each one is called by one operation;
 // the header says which.
-#include "core/core.h"
+#include "core/resets.h"
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 template <class T, size_t N>
 static void ClearTable(std::array<T, N>& arr) {
@@ -17,22 +25,9 @@ void ResetStartupState() {
   // A music channel still playing would outlive its slot; stop it first.
   if (MusicChannel) ChannelStop(MusicChannel);
 
-#define GS_INT(name, start) name = start;
-#define GS_FLOAT(name, start) name = start;
-#define GS_STRING(name) name.clear();
-#define GS_INTS(name, hi) ClearTable(name);
-#define GS_STRINGS(name, hi) ClearTable(name);
-#define GS_STRING_TABLE(name, hi, hj) ClearTable(name);
-#define GS_INT_TABLE(name, hi, hj) ClearTable(name);
-#define GS_INT_VECTOR(name) name.clear();
-#define GS_LIST(type, name) name.Clear();
-#define GS_CHANNEL(name) name.reset();
-#define GS_IMAGE(name) name.reset();
-#define GS_IMAGES(name, hi) ClearTable(name);
-#define GS_IMAGE_TABLE(name, hi, hj) ClearTable(name);
-#define GS_IMAGE_VECTOR(name) name.clear();
-#define GS_SOUNDS(name, hi) ClearTable(name);
-#include "core/state_table.inc"
+#define GS_ROWS "core/state_reset.inc"
+#include "core/state_tables.inc"
+#undef GS_ROWS
 }
 
 void ResetSlotState() {

@@ -1,5 +1,8 @@
 // Sound effects by name with a cooldown per name, and the one music channel.
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 
 enum SfxMusic { kMusicUntouched, kMusicBefore, kMusicAfter };
 

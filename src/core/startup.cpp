@@ -1,8 +1,20 @@
 // Start-up: from launch to the first screen, then the frame loop.
-#include "core/core.h"
+#include "core/startup.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/options.h"
+#include "core/runner.h"
+#include "core/sound.h"
 #include "frontend/frontend.h"
-#include "render/render.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "render/text.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 std::string UserFolderOverride;
 bool RandomSeedFixed = false;

@@ -1,22 +1,13 @@
-// The game state's storage: every global of core.h, defined with its value at
-// program start from the one table in state_table.inc.
-#include "core/core.h"
+// The game state's storage: every global of the state tables, defined with
+// its value at program start.
+// The declarations first, so that the compiler checks both agree.
+#include "core/core_state.h"
+#include "frontend/frontend_state.h"
+#include "render/render_state.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
-#define GS_INT(name, start) int name = start;
-#define GS_FLOAT(name, start) float name = start;
-#define GS_STRING(name) std::string name;
-#define GS_INTS(name, hi) std::array<int, hi + 1> name{};
-#define GS_STRINGS(name, hi) std::array<std::string, hi + 1> name{};
-// No "{}" here: the strings start empty anyway, and clang 14 crashes on the
-// value-initialisation of nested arrays of strings in C++20 (fuzz builds).
-#define GS_STRING_TABLE(name, hi, hj) std::array<std::array<std::string, hj + 1>, hi + 1> name;
-#define GS_INT_TABLE(name, hi, hj) std::array<std::array<int, hj + 1>, hi + 1> name{};
-#define GS_INT_VECTOR(name) std::vector<int> name;
-#define GS_LIST(type, name) TList<type> name;
-#define GS_CHANNEL(name) TChannelPtr name;
-#define GS_IMAGE(name) TImagePtr name;
-#define GS_IMAGES(name, hi) std::array<TImagePtr, hi + 1> name{};
-#define GS_IMAGE_TABLE(name, hi, hj) std::array<std::array<TImagePtr, hj + 1>, hi + 1> name{};
-#define GS_IMAGE_VECTOR(name) std::vector<TImagePtr> name;
-#define GS_SOUNDS(name, hi) std::array<TSoundPtr, hi + 1> name{};
-#include "core/state_table.inc"
+#define GS_ROWS "core/state_define.inc"
+#include "core/state_tables.inc"
+#undef GS_ROWS

@@ -3,7 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/state_dump.h"
+#include "frontend/frontend_state.h"
+#include "render/render_state.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 template <class T, size_t N, size_t M>
 static std::vector<std::span<T>> RowsOf(std::array<std::array<T, M>, N>& table) {
@@ -14,22 +21,16 @@ static std::vector<std::span<T>> RowsOf(std::array<std::array<T, M>, N>& table) 
 }
 
 void VisitGameState(GameStateVisitor& v) {
-#define GS_INT(name, start) v.Int(#name, name);
-#define GS_FLOAT(name, start) v.Float(#name, name);
-#define GS_STRING(name) v.Text(#name, name);
-#define GS_INTS(name, hi) v.Ints(#name, name);
-#define GS_STRINGS(name, hi) v.Texts(#name, name);
-#define GS_STRING_TABLE(name, hi, hj) v.TextTable(#name, RowsOf(name));
-#define GS_INT_TABLE(name, hi, hj) v.IntTable(#name, RowsOf(name));
-#define GS_INT_VECTOR(name) v.Ints(#name, name);
-#define GS_LIST(type, name) v.ListLength(#name, name.Count());
-#define GS_CHANNEL(name)
-#define GS_IMAGE(name)
-#define GS_IMAGES(name, hi)
-#define GS_IMAGE_TABLE(name, hi, hj)
-#define GS_IMAGE_VECTOR(name)
-#define GS_SOUNDS(name, hi)
-#include "core/state_table.inc"
+  // The tables are cut by owner, the dump keeps one order across them: pass
+  // k visits the rows of part k, wherever they are.
+  for (int part = 1;; part++) {
+    int rowPart = 0;
+    bool any = false;
+#define GS_ROWS "core/state_visit.inc"
+#include "core/state_tables.inc"
+#undef GS_ROWS
+    if (!any) break;
+  }
 }
 
 std::string JsonQuote(const std::string& bytes) {

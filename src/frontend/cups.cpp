@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/text.h"
 #include "sim/sim.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
 // The modal dialogs: each runs a frame loop of its own, starts and ends with
 // flushed input (so the key or click that ended it reaches nobody else) and
 // keeps answering window close and focus every pass.
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/sound.h"
+#include "frontend/dialogs.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 #include "render/render.h"
 
 namespace {

@@ -1,7 +1,15 @@
 // Window close and focus, the held-input tests that the pages, the logo show
 // and the talk bubble poll, and the two drawing helpers every menu shares.
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/options.h"
+#include "frontend/dialogs.h"
 #include "frontend/frontend.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
 
 namespace {
@@ -43,6 +51,9 @@ int WaitForConfirmingInput(bool withGameKeys) {
 }  // namespace
 
 int HandleAppEvents() {
+  // A logout, a shutdown or a kill asks nobody: it quits as a confirmed
+  // close does, saving on the way.
+  if (QuitSignalled()) QuitAfterClose();
   if (CloseRequested()) {
     // Once the window went inactive nobody may be there to answer.
     if (MusicPausedBySuspend == 1) QuitAfterClose();

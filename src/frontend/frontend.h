@@ -3,28 +3,18 @@
 // dialogs, and the handling of window close and suspend.
 #pragma once
 
-#include "core/core.h"
+#include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Application events and modal dialogs (events.cpp, dialogs.cpp)
 // ---------------------------------------------------------------------------
 // Window close and focus; 1 while the window is active, 0 while inactive.
 // A confirmed close (the system box when windowed, "EXIT GAME?" in full
-// screen, none once the window went inactive) saves the game and the options,
+// screen, none once the window went inactive or a quit signal came) saves the game and the options,
 // shuts down and ends the program with exit code 0: it never returns then.
 // Losing focus during play (not on the world map) opens the pause menu.
 int HandleAppEvents();
-// The yes/no question; 1 for yes. Starts at no; Y, N, Esc, Left/Right, Enter,
-// and in mouse mode hovering and a left click (anywhere but yes answers no).
-int AskYesNo(const std::string& prompt);
-// The key and mouse-button captures of the options screen, drawn at window
-// pixels (x, y); Esc keeps current. The pointer is put back at (x, y).
-int CaptureKey(int x, int y, int current);
-int CaptureMouseButton(int x, int y, int current);
-// 1 (and input flushed) while Enter, Space, Esc or a mouse button is held;
-// else HandleAppEvents and 0. AnyGameKeyDown also takes the four bound keys.
-int ConfirmKeyDown();
-int AnyGameKeyDown();
 // The tint of a menu row: red when it is the cursor's row, else (r, g, b).
 void SetMenuRowColor(int row, int cursor, int r, int g, int b);
 // The pulsing game cursor, drawn last in a frame (mouse mode, custom cursor).
@@ -102,7 +92,3 @@ void PlayLogos();
 void RatingScreen();
 void HelpScreen();
 void CutsceneScreen();
-
-// The name entry dialog for a free profile slot; never returns "" (an empty
-// entry becomes "player " and the slot number).
-std::string AskPlayerName(int slot);

@@ -1,7 +1,9 @@
 // Game over: the two words slide in from opposite sides over the reddened
 // menu background. The frame loop counts the fade and, once it is over,
 // continues on a confirming input.
+#include "core/core_state.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 
 void GameOverScreen() {
   const double s = ScreenScale;

@@ -1,7 +1,14 @@
 // The magic room: the profile's statistics beside the high scores, and the
 // played-time counter behind its time row.
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -4,9 +4,18 @@
 // change takes effect at once; the file is written when the screen is left
 // for the title (here by the back row, in the frame loop by Esc and the right
 // button).
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/options.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "frontend/dialogs.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 
 namespace {
 

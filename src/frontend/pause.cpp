@@ -1,8 +1,14 @@
 // The pause menu over the dimmed level: continue, restart, back to the
 // title. The frame loop draws the level first and treats Esc as continue.
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/sound.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

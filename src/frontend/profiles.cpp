@@ -1,9 +1,17 @@
 // The profile list: ten slots sliding in, then choosing, creating and (with
 // right Shift) deleting a profile. The list has no way back: only choosing a
 // slot leaves it.
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "frontend/dialogs.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

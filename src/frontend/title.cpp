@@ -1,8 +1,19 @@
 // The title menu and its fade-in: play, cups, options and exit, and a click
 // on the greeting that opens the profile list.
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/options.h"
+#include "core/runner.h"
+#include "core/sound.h"
+#include "frontend/dialogs.h"
 #include "frontend/frontend.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/text.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // mode) under SDL's dummy drivers, the software renderer and a virtual clock,
 // driven by an input script and observed through shots, a state dump, an
 // event log and a benchmark. Tests and the benchmark use it; anyone can.
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,7 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/runner.h"
+#include "core/startup.h"
+#include "core/state_dump.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -182,7 +186,7 @@ bool LoadInputScript(const std::string& path) {
     static const std::map<std::string, size_t> kArgCount = {
         {"key-down", 1},   {"key-up", 1},   {"key-tap", 1}, {"mouse-move", 2},
         {"mouse-down", 1}, {"mouse-up", 1}, {"type", 0},    {"close", 0},
-        {"suspend", 0},    {"resume", 0},   {"answer", 0}};
+        {"suspend", 0},    {"resume", 0},   {"answer", 0},  {"signal", 1}};
     auto it = kArgCount.find(e.verb);
     if (it == kArgCount.end()) {
       std::fprintf(stderr, "%s:%d: unknown verb '%s'\n", path.c_str(), lineNo, e.verb.c_str());
@@ -197,6 +201,12 @@ bool LoadInputScript(const std::string& path) {
     }
     if (e.verb == "answer" && e.text != "ok" && e.text != "cancel") {
       std::fprintf(stderr, "%s:%d: answer is ok or cancel\n", path.c_str(), lineNo);
+      ok = false;
+      continue;
+    }
+    if (e.verb == "signal" && e.args[0] != SIGHUP && e.args[0] != SIGINT && e.args[0] != SIGTERM) {
+      std::fprintf(stderr, "%s:%d: signal is %d, %d or %d\n", path.c_str(), lineNo, SIGHUP, SIGINT,
+                   SIGTERM);
       ok = false;
       continue;
     }
@@ -248,6 +258,11 @@ void Apply(const ScriptEvent& e) {
     InjectSuspend(false);
   } else if (e.verb == "answer") {
     gAnswers.push_back(e.text == "ok" ? 1 : 0);
+  } else if (e.verb == "signal") {
+    // Delivered to the process as a logout or `kill` would, with the game's
+    // own handlers in place (a stopped run otherwise ends at once).
+    CatchQuitSignals();
+    raise(e.args[0]);
   }
 }
 

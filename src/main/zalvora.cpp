@@ -1,5 +1,6 @@
 // The game executable: runs from the folder of the program, as installed.
-#include "core/core.h"
+#include "core/startup.h"
+#include "platform/platform.h"
 
 int main(int, char**) {
   ChangeDirectory(ExecutableDirectory());

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ struct DisplayState {
   bool fullScreen = false;
   int driver = Direct3D7Renderer;
   int generation = 1;
+  Uint32 canvasFormat = SDL_PIXELFORMAT_ARGB8888;
 };
 
 // Plain data, so that images released during the program's exit can still
@@ -52,16 +55,37 @@ static SDL_Rect WindowCanvasRect() {
   return LetterboxRect(w, h);
 }
 
-static SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
-  bool software = IsHeadless() || g_display.driver == SoftwareRenderer;
-  SDL_Renderer* r = nullptr;
-  if (!software) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | target);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | target);
-  return r;
+// The canvas takes the window's own pixel format where that is one of the
+// two 32-bit layouts the pictures are built in, so that presenting it is a
+// plain copy with no conversion; both keep the bytes B G R x in memory.
+static Uint32 CanvasFormatFor(SDL_Window* window) {
+  Uint32 format = SDL_GetWindowPixelFormat(window);
+  if (format == SDL_PIXELFORMAT_RGB888) return format;
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Only the headless runner draws into nothing: a real run with no screen to
+// show it on (no X or Wayland display, or only SDL's off-screen driver) says
+// so and stops instead of running unseen.
+static bool VideoDriverShowsAnything() {
+  if (IsHeadless()) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+static void ReportMissingDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string found = driver ? "SDL has only its \"" + std::string(driver) +
+                                   "\" video driver here, which shows nothing."
+                             : "SDL video: " + std::string(SDL_GetError());
+  std::fprintf(stderr,
+               "Zalvora needs a display to show its window: an X11 one (DISPLAY) or a Wayland "
+               "one (WAYLAND_DISPLAY). %s\n",
+               found.c_str());
 }
 
 SDL_Window* PlatformWindow() { return g_display.window; }
+Uint32 CanvasPixelFormat() { return g_display.canvasFormat; }
 SDL_Renderer* PlatformRenderer() { return g_display.renderer; }
 int RendererGeneration() { return g_display.generation; }
 
@@ -102,18 +126,27 @@ bool OpenDisplay(int width, int height, int depth, int hertz, int flags) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
   if (g_displayDisabledForTest) return false;
   PlatformEnsureSdl();
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if ((!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ||
+      !VideoDriverShowsAnything()) {
+    ReportMissingDisplay();
+    return false;
+  }
 
   bool fullScreen = depth != 0;
   Uint32 windowFlags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   SDL_Window* window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
   if (!window) return false;
-  SDL_Renderer* renderer = CreateRenderer(window);
+  SDL_Renderer* renderer = CreateDisplayRenderer(window, g_display.driver);
   SDL_Texture* canvas = nullptr;
-  if (renderer)
-    canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                               height);
+  Uint32 format = CanvasFormatFor(window);
+  if (renderer) {
+    canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!canvas && format != SDL_PIXELFORMAT_ARGB8888) {
+      format = SDL_PIXELFORMAT_ARGB8888;
+      canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+  }
   if (!canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
     if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -131,8 +164,15 @@ bool OpenDisplay(int width, int height, int depth, int hertz, int flags) {
   g_display.width = width;
   g_display.height = height;
   g_display.fullScreen = fullScreen;
+  g_display.canvasFormat = format;
   ++g_display.generation;
   ClearScreen();
+  static bool told = false;
+  if (!told && !IsHeadless()) {
+    told = true;
+    std::printf("%s\n", RendererDescription().c_str());
+    std::fflush(stdout);
+  }
   return true;
 }
 
@@ -170,9 +210,22 @@ void FlipFrame(int sync) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_GetRendererOutputSize(r, &outW, &outH);
     SDL_Rect dst = LetterboxRect(outW, outH);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    // Where the canvas covers the window the copy replaces every pixel;
+    // only bars, when there are any, need their black each frame.
+    SDL_Rect bars[2];
+    int count = 0;
+    if (dst.x > 0) {
+      bars[count++] = {0, 0, dst.x, outH};
+      bars[count++] = {dst.x + dst.w, 0, outW - dst.x - dst.w, outH};
+    } else if (dst.y > 0) {
+      bars[count++] = {0, 0, outW, dst.y};
+      bars[count++] = {0, dst.y + dst.h, outW, outH - dst.y - dst.h};
+    }
+    if (count > 0) {
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderFillRects(r, bars, count);
+    }
     SDL_RenderCopy(r, g_display.canvas, nullptr, &dst);
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, g_display.canvas);

@@ -72,18 +72,17 @@ static SDL_Texture* PrepareCell(const TImagePtr& image, int cell, SDL_Rect* src)
   int kind = g_draw.blend == BLEND_SOLID   ? IMAGE_TEX_SOLID
              : g_draw.blend == BLEND_ALPHA ? IMAGE_TEX_BLEND
                                            : IMAGE_TEX_MASK;
+  Uint8 alpha = kind == IMAGE_TEX_BLEND ? AlphaByte() : 255;
+  // An opaque picture drawn at full alpha and unturned covers exactly what
+  // blending would give: it is drawn as the solid mode draws, a plain copy,
+  // far cheaper on the software renderer. A turned draw keeps blending: the
+  // corners of its turned rectangle are transparent.
+  if (alpha == 255 && ImageIsOpaque(image.get()) && std::fmod(g_draw.rotation, 360.0) == 0.0)
+    kind = IMAGE_TEX_SOLID;
   SDL_Texture* tex = ImageCellTexture(image.get(), cell, kind, src);
   if (!tex) return nullptr;
   SDL_SetTextureColorMod(tex, ClampByte(g_draw.r), ClampByte(g_draw.g), ClampByte(g_draw.b));
-  Uint8 alpha = kind == IMAGE_TEX_BLEND ? AlphaByte() : 255;
   SDL_SetTextureAlphaMod(tex, alpha);
-  // An opaque picture drawn at full alpha and unturned covers exactly what
-  // blending would give, and a plain copy is far cheaper on the software
-  // renderer (full-screen backgrounds are drawn every frame). A turned draw
-  // keeps blending: the corners of its turned rectangle are transparent.
-  if (kind != IMAGE_TEX_SOLID && alpha == 255 && ImageIsOpaque(image.get()) &&
-      std::fmod(g_draw.rotation, 360.0) == 0.0)
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   return tex;
 }
 

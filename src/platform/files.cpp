@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 struct TDirectory {
@@ -164,16 +166,14 @@ std::string RealPathOf(const std::string& p) {
   return s;
 }
 
-}  // namespace
+// The walks below, by the path as written ("/" between names): scripts ask
+// for the same few names every frame, and each walk lists folders. Whatever
+// changes the tree through the calls of this layer drops them, and so does
+// loading a world or a level; a path that exists as written never gets here.
+std::unordered_map<std::string, std::string> g_folded;
+const size_t kFoldedMax = 4096;  // names made up on the fly must not pile up
 
-// For a path that is about to be created the same walk applies: the part that
-// exists is matched without regard to case and the rest is kept as written.
-std::string ResolvePath(const std::string& path) {
-  if (IsIncbinPath(path)) return path;
-  std::string p = path;
-  std::replace(p.begin(), p.end(), '\\', '/');
-  if (p.empty() || Exists(p)) return p;
-
+std::string WalkFolded(const std::string& p) {
   std::string out;
   size_t i = 0;
   if (p[0] == '/') {
@@ -197,6 +197,23 @@ std::string ResolvePath(const std::string& path) {
     i = j + 1;
   }
   return out;
+}
+
+}  // namespace
+
+void ForgetResolvedPaths() { g_folded.clear(); }
+
+// For a path that is about to be created the same walk applies: the part that
+// exists is matched without regard to case and the rest is kept as written.
+std::string ResolvePath(const std::string& path) {
+  if (IsIncbinPath(path)) return path;
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (p.empty() || Exists(p)) return p;
+  auto known = g_folded.find(p);
+  if (known != g_folded.end()) return known->second;
+  if (g_folded.size() >= kFoldedMax) g_folded.clear();
+  return g_folded[p] = WalkFolded(p);
 }
 
 int PathKind(const std::string& path) {
@@ -231,11 +248,13 @@ void CloseDirectory(TDirectoryPtr& d) { d.reset(); }
 // Creates the missing parents too; true when the folder exists afterwards.
 bool MakeDirectory(const std::string& path) {
   if (IsIncbinPath(path)) return false;
+  TreeChange change;
   return MakeFolders(ResolvePath(path));
 }
 
 bool CopyDirectory(const std::string& from, const std::string& to) {
   if (IsIncbinPath(from) || IsIncbinPath(to)) return false;
+  TreeChange change;
   std::string src = ResolvePath(from), dst = ResolvePath(to);
   if (!IsFolder(src)) return false;
   // A copy into its own tree would never end.
@@ -253,6 +272,7 @@ bool CopyDirectory(const std::string& from, const std::string& to) {
 
 bool DeleteDirectory(const std::string& path) {
   if (IsIncbinPath(path)) return false;
+  TreeChange change;
   std::string p = ResolvePath(path);
   struct stat st;
   if (p.empty() || lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
@@ -261,6 +281,7 @@ bool DeleteDirectory(const std::string& path) {
 
 bool DeleteFile(const std::string& path) {
   if (IsIncbinPath(path)) return false;
+  TreeChange change;
   std::string p = ResolvePath(path);
   struct stat st;
   if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
@@ -269,6 +290,7 @@ bool DeleteFile(const std::string& path) {
 
 bool RenameFile(const std::string& from, const std::string& to) {
   if (IsIncbinPath(from) || IsIncbinPath(to)) return false;
+  TreeChange change;
   return rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
 }
 
@@ -280,6 +302,7 @@ std::string CurrentDirectory() {
 
 bool ChangeDirectory(const std::string& path) {
   if (IsIncbinPath(path) || path.empty()) return false;
+  TreeChange change;
   return chdir(ResolvePath(path).c_str()) == 0;
 }
 

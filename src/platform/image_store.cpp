@@ -35,7 +35,8 @@ static bool Alive(const ImageTexture& t) {
 // What the cells' alpha holds once masked, which decides the textures the
 // blend modes can share: when every texel is opaque the three textures would
 // be the same bytes, and with alpha 0 and 255 only the mask and alpha ones
-// would (see BuildAtlas). Only the SDL blend mode of the draw differs.
+// would (see BuildAtlas). Only the SDL blend mode of the draw differs. The
+// solid texture stays apart all the same: it is in the canvas's format.
 enum { ALPHA_OPAQUE = 0, ALPHA_CUT = 1, ALPHA_GRADED = 2 };
 
 struct TImage {
@@ -315,9 +316,12 @@ static bool BuildTexture(const TImage& img, int kind, ImageTexture* t) {
   // The software renderer's texture is a plain surface: the atlas is built
   // straight into it. Other renderers keep a copy beside a streaming
   // texture, so they get a static one from a buffer that goes at once.
-  SDL_Texture* tex =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                        software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+  // A solid texture is only ever copied, never blended: in the canvas's own
+  // format that copy moves rows as they are.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (kind == IMAGE_TEX_SOLID) format = CanvasPixelFormat();
+  SDL_Texture* tex = SDL_CreateTexture(
+      renderer, format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
   if (!tex) return false;
   bool built = false;
   if (software) {
@@ -343,8 +347,10 @@ static bool BuildTexture(const TImage& img, int kind, ImageTexture* t) {
   return true;
 }
 
-// The slot of the texture a blend mode draws with.
+// The slot of the texture a blend mode draws with. The solid texture keeps
+// its own slot, being in the canvas's format (see BuildTexture).
 static int TextureSlot(const TImage& img, int kind) {
+  if (kind == IMAGE_TEX_SOLID) return IMAGE_TEX_SOLID;
   if (img.alpha == ALPHA_OPAQUE) return IMAGE_TEX_BLEND;
   if (img.alpha == ALPHA_CUT && kind == IMAGE_TEX_MASK) return IMAGE_TEX_BLEND;
   return kind;

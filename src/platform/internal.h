@@ -11,6 +11,10 @@
 // The window and renderer (null while no display is open).
 SDL_Window* PlatformWindow();
 SDL_Renderer* PlatformRenderer();
+// The canvas's pixel format (the window's where it can be, see display.cpp).
+Uint32 CanvasPixelFormat();
+// Creates the display's renderer as ChooseRenderer decides (renderer.cpp).
+SDL_Renderer* CreateDisplayRenderer(SDL_Window* window, int optionDriver);
 // Maps window pixels to canvas pixels and back (letterboxed full screen).
 void WindowToCanvas(int wx, int wy, int* cx, int* cy);
 void CanvasToWindow(int cx, int cy, int* wx, int* wy);
@@ -50,8 +54,16 @@ bool EncodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>*
 enum { IMAGE_TEX_BLEND = 0, IMAGE_TEX_MASK = 1, IMAGE_TEX_SOLID = 2 };
 // The texture of the given kind for the current renderer, built on first use,
 // and the cell's place in it; null when the image or cell cannot be drawn.
-// Kinds whose texels would be the same share one texture; the call sets the
+// Kinds whose texels would be the same share one texture (the solid one is
+// always apart: it is in the canvas's format); the call sets the
 // kind's own blend mode on it, so draw with it before asking for another kind.
 SDL_Texture* ImageCellTexture(const TImage* image, int cell, int kind, SDL_Rect* src);
 // True when every texel of the image is opaque once masked.
 bool ImageIsOpaque(const TImage* image);
+
+void ForgetResolvedPaths();
+// Declared where a call may change the folder tree: on leaving it, the cached
+// case-insensitive walks are dropped (files.cpp).
+struct TreeChange {
+  ~TreeChange() { ForgetResolvedPaths(); }
+};

@@ -172,6 +172,9 @@ using TStreamPtr = std::shared_ptr<TStream>;
 // component without regard to letter case when the path does not exist as
 // written. "incbin::" paths are returned unchanged.
 std::string ResolvePath(const std::string& path);
+// Drops the walks ResolvePath keeps for paths that needed case matching
+// (loading a world or a level does; so does any change through this layer).
+void ForgetResolvedPaths();
 
 TStreamPtr OpenFileRead(const std::string& path);         // disk or "incbin::"; null on failure
 TStreamPtr OpenFileWrite(const std::string& path);        // create or truncate; null on failure
@@ -300,7 +303,18 @@ bool DisplayModeExists(int width, int height, int depth, int hertz);
 int DisplayWidth();
 int DisplayHeight();
 bool DisplayIsFullScreen();
-void SetWindowStyle();     // caption, close and minimise; not resizable
+void SetWindowStyle();  // caption, close and minimise; not resizable
+// How the display draws. Forced: the render-driver hint (SDL_RENDER_DRIVER)
+// names one. Otherwise software when the options ask for it, when there is no
+// graphics device, or when OpenGL would run on a software rasterizer (its
+// renderer string names llvmpipe, softpipe or swrast): SDL's software renderer
+// is much cheaper than rasterizing in software through OpenGL. glRenderer ""
+// means not known yet (accelerated until it is).
+enum { RENDER_ACCELERATED = 0, RENDER_SOFTWARE = 1, RENDER_FORCED = 2 };
+int ChooseRenderer(const std::string& forcedDriver, int optionDriver, bool graphicsDevice,
+                   const std::string& glRenderer);
+// The line printed at start-up about the renderer in use ("" before a display opened).
+std::string RendererDescription();
 void FlipFrame(int sync);  // -1 paced to 60 Hz, 1 waits for the refresh, 0 at once
 void ClearScreen();
 // The canvas as 8-bit RGBA rows, top to bottom (tests and the runner).
@@ -407,6 +421,11 @@ void HidePointer();
 bool PointerVisible();
 bool IsAppSuspended();
 bool CloseRequested();  // consumed when read
+// SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C) ask the game to
+// quit without a question. The handler only sets a flag; the event pump and
+// the frame loop act on it. PlatformInit catches them unless headless.
+void CatchQuitSignals();
+bool QuitSignalled();  // stays true once a signal came
 
 // ---------------------------------------------------------------------------
 // Seams for the headless runner and the tests

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 struct TStream {
@@ -141,6 +142,7 @@ TStreamPtr OpenFileRead(const std::string& path) {
 
 TStreamPtr OpenFileWrite(const std::string& path) {
   if (IsIncbinPath(path)) return nullptr;
+  TreeChange change;
   return OpenDisk(path, O_WRONLY | O_CREAT | O_TRUNC, "wb", true);
 }
 
@@ -148,6 +150,7 @@ TStreamPtr OpenFileWrite(const std::string& path) {
 TStreamPtr OpenFileStream(const std::string& path) {
   std::string name;
   if (IsIncbinPath(path, &name)) return OpenEmbedded(name);
+  TreeChange change;
   return OpenDisk(path, O_RDWR | O_CREAT, "r+b", true);
 }
 
@@ -250,6 +253,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
 // either the old bytes or the new ones, never a mixture.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   if (IsIncbinPath(path) || path.empty() || (!data && size > 0)) return false;
+  TreeChange change;
   std::string target = ResolvePath(path);
   struct stat st;
   bool hadTarget = stat(target.c_str(), &st) == 0;

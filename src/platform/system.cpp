@@ -1,5 +1,7 @@
 // Platform set-up and shut-down, headless mode, the clock and frame pacing,
 // the hooks of the headless runner and the message boxes.
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +54,10 @@ bool IsHeadless() { return g_headless; }
 
 void PlatformEnsureSdl() {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
-    // A stopped headless run ends at once; the game turns Ctrl+C into a close.
-    if (g_headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL would turn SIGINT and SIGTERM into a window close, which asks the
+    // player first. A stopped headless run ends at once; the game catches
+    // them itself (CatchQuitSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
       fprintf(stderr, "SDL events could not start: %s\n", SDL_GetError());
   }
@@ -66,6 +70,7 @@ void PlatformInit() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
   if (!PointerVisible()) HidePointer();  // hidden before SDL was up
+  if (!g_headless) CatchQuitSignals();
   // No sound is no reason to stop: the audio side falls back to silence.
   PlatformAudioOpen();
 }
@@ -78,6 +83,26 @@ void PlatformShutdown() {
   SDL_Quit();
   g_paceStarted = false;
 }
+
+// ---------------------------------------------------------------------------
+// Quit signals
+// ---------------------------------------------------------------------------
+static volatile sig_atomic_t g_quitSignal = 0;
+
+// Only a flag: nothing else is safe inside a handler. Each handler is gone
+// after its first signal, so a second one ends the program at once should
+// the quit itself hang (its writes are atomic).
+static void OnQuitSignal(int signal) { g_quitSignal = signal; }
+
+void CatchQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool QuitSignalled() { return g_quitSignal != 0; }
 
 // ---------------------------------------------------------------------------
 // Clock

@@ -2,7 +2,11 @@
 // shaken by an earthquake.
 #include <cstdint>
 
+#include "core/core_state.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
+#include "sim/sim_state.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 #include <array>
 #include <string>
 
+#include "core/core_state.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/text.h"
 
 static constexpr int kFallbackGlyph = 49;
 

@@ -5,8 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

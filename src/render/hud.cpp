@@ -4,7 +4,15 @@
 // and drawn at ScreenScale, so every place here is in those units.
 #include <string>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
+#include "render/text.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

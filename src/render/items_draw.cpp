@@ -2,8 +2,15 @@
 #include <charconv>
 #include <string>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/text.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

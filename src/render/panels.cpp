@@ -6,10 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend.h"
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "frontend/dialogs.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/text.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 int PanelSide = 1;
 int PanelSlide = 0;

@@ -4,7 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

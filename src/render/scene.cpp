@@ -3,9 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/options.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 int EyesBlinkTimer = 0;
 int EyesBlinkPeriod = 0;

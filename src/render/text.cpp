@@ -3,7 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "render/render.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "render/text.h"
+#include "world/world_state.h"
 
 // A set name becomes part of a file path, and the id files are data anyone
 // can edit: a name that could leave the folder is not opened.

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/platform.h"
 #include "render/render.h"
-#include "world/world.h"
+#include "render/render_state.h"
+#include "render/text.h"
 
 std::string EditTextInput(const std::string& text) {
   const int c = NextTypedChar();
@@ -18,27 +20,6 @@ std::string EditTextInput(const std::string& text) {
     if (static_cast<int>(result.size()) < kMaxTypedText) result.push_back(static_cast<char>(c));
   }
   return result;
-}
-
-template <class Set>
-static std::shared_ptr<Set> FirstSetNamed(const TList<Set>& sets, const std::string& name) {
-  for (const auto& set : sets)
-    if (set->name == name) return set;
-  return nullptr;
-}
-
-static constexpr std::array<int, 10 + 1> kDefaultHiScores = {
-    0, 1000000, 500000, 250000, 100000, 50000, 25000, 10000, 5000, 2500, 1000};
-
-void FillDefaultHiScores() {
-  if (auto score = FirstSetNamed(TextSections, "score")) {
-    for (int row = 1; row <= 10; ++row) {
-      if (!HighScoreNames[row].empty()) continue;
-      HighScoreNames[row] = score->mass[row + 1];  // line 1 is the table's heading
-      HighScoreValues[row] = kDefaultHiScores[row];
-    }
-  }
-  SaveHiScores();
 }
 
 // Statistics rows: the "stat" line shown (0: a spacer of 19 blanks) and the

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/platform.h"
 #include "script/script.h"
 
 namespace {

@@ -3,8 +3,12 @@
 #include <cstddef>
 #include <string>
 
+#include "core/records.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 enum CompareOp { OP_NONE, OP_EQ, OP_LT, OP_GT, OP_LE, OP_GE, OP_NE };
 

@@ -6,8 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/records.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

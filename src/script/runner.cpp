@@ -7,7 +7,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 void CutScriptLine(const std::string& line, ScriptWords* words) {
   for (std::string& w : *words) w.clear();

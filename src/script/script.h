@@ -6,8 +6,6 @@
 #include <span>
 #include <string>
 
-#include "core/core.h"
-
 // ---------------------------------------------------------------------------
 // Script lines and the command interpreter (runner.cpp, dispatch.cpp,
 // setters.cpp)

@@ -7,7 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -1,6 +1,14 @@
 // The commands that set one game-state value. They store the value and
 // nothing else: the frame's own rules clamp what they clamp later.
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

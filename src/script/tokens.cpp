@@ -4,8 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 // Parts of a token are views into it, so a long nested token is never
 // copied once per level.

@@ -8,11 +8,17 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "frontend/frontend.h"
-#include "render/render.h"
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "frontend/dialogs.h"
+#include "platform/platform.h"
+#include "render/text.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
-#include "world/world.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 using Word = const std::string&;
 

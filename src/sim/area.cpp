@@ -6,9 +6,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 #include "script/script.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 int KnowScriptActive = 0;
 

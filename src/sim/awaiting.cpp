@@ -11,7 +11,10 @@
 //   Ambient particles: SpawnAmbientParticles.
 #include <memory>
 
+#include "core/records.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 
 void UpdateMovers() {}
 void StartMoverSegment(int, int) {}

@@ -4,7 +4,16 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 // Box edges and sums are kept in 64 bits: positions can come from scripts
 // anywhere in the 32-bit range, and an edge plus a size must not wrap.

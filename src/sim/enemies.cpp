@@ -6,7 +6,16 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
 #include "sim/enemies.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 // Effect particles of the contacts.
 static constexpr int kBumpPuff = PARTICLE_SINKING_PUFF2;  // a harmless knock

@@ -3,7 +3,15 @@
 // 3 behaves after the animation).
 #include <cmath>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 #include "sim/enemies.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -2,7 +2,11 @@
 // and the start of the death; the key pieces of an opened lock.
 #include <cstdint>
 
+#include "core/kinds.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
 
 static int Saturated(int64_t v) {

@@ -2,7 +2,13 @@
 // frames, the footsteps, and the end of a door passage.
 #include <cmath>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 
 namespace {
 

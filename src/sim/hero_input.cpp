@@ -3,7 +3,14 @@
 // put back on the hero after a change of view.
 #include <cmath>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 
 namespace {
 

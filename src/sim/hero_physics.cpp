@@ -4,7 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 
 namespace {
 

@@ -1,7 +1,15 @@
 // The item walk of one "game" frame, the items that start scripts, and the
 // discovery of hidden things near the hero.
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
 #include "script/script.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -4,8 +4,16 @@
 // the whole level, so a twin may lie in another area.
 #include <string>
 
-#include "render/render.h"
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "render/text.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -2,10 +2,18 @@
 // treasures, gold and keys, with their counters, scores, texts and sparkles.
 // In the TV view most of them only sparkle and vanish, keeping their
 // templates for the real visit.
-#include "render/render.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "render/text.h"
 #include "script/script.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -1,6 +1,13 @@
 // Items made at run time, the falling of popped items and the templates that
 // keep a collected item gone.
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -5,8 +5,14 @@
 #include <climits>
 #include <memory>
 
-#include "render/render.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "render/text.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 
 using ParticleStartFn = void (*)(PType& p, int x, int y, int vid, const std::string& text);
 

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "core/core.h"
+#include "core/records.h"
+#include "platform/platform.h"
 
 // ---------------------------------------------------------------------------
 // Collision and walls (collision.cpp)

@@ -1,4 +1,5 @@
 // Bounded little-endian reading from a buffer and appending to one.
+#include "platform/platform.h"
 #include "world/world.h"
 
 ByteReader MakeByteReader(const uint8_t* data, size_t size) {

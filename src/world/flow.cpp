@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 // The death's pause before the level is loaded again.
 constexpr int kDeathPauseMs = 3000;

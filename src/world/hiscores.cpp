@@ -1,6 +1,10 @@
 // The high-score table: ten rows, highest first, shared by every profile.
-#include "render/render.h"
+#include "core/core_state.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "render/text.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 std::string HiScorePath() { return DataPath.empty() ? "" : DataPath + "save\\HiScore.dat"; }
 
@@ -59,4 +63,18 @@ void InsertHiScore(int score) {
   }
   HighScoreNames[row] = PlayerName;
   HighScoreValues[row] = score;
+}
+
+static constexpr std::array<int, 10 + 1> kDefaultHiScores = {
+    0, 1000000, 500000, 250000, 100000, 50000, 25000, 10000, 5000, 2500, 1000};
+
+void FillDefaultHiScores() {
+  if (auto score = FirstSetNamed(TextSections, "score")) {
+    for (int row = 1; row <= 10; ++row) {
+      if (!HighScoreNames[row].empty()) continue;
+      HighScoreNames[row] = score->mass[row + 1];  // line 1 is the table's heading
+      HighScoreValues[row] = kDefaultHiScores[row];
+    }
+  }
+  SaveHiScores();
 }

@@ -1,7 +1,11 @@
 // Pictures refreshed at every level: the item-image slots (built-in pictures
 // and the world's override lists), the enemy-type pictures, the tile
 // pictures and the scripted characters' pictures.
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 // clang-format off
 const std::array<BuiltinItemImage, kItemImageSlots + 1> BuiltinItemImages = {{

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 void ClearLevelObjects() {
   BackList.Clear();
@@ -281,6 +291,7 @@ static void ReadLevelFile() {
 }
 
 void LoadLevel(int n) {
+  ForgetResolvedPaths();  // as for a world: the level's files are matched afresh
   ResetLevelStateBeforeRead(n);
   EnsureWorldState();
   OpenSignsOfStage(Level);

@@ -7,8 +7,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 static constexpr int kBlockStrings = 25;
 

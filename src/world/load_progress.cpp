@@ -1,7 +1,10 @@
 // The loading screen: a white page with the bar of LoadBarImage cells.
 #include <algorithm>
 
+#include "core/core_state.h"
+#include "platform/platform.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 void DrawLoadProgress(int step) {
   ClearScreen();

@@ -1,8 +1,14 @@
 // The ten player profiles: four signed copies per slot, the first one that
 // verifies and parses whole is the profile.
-#include "frontend/frontend.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "frontend/dialogs.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 int WorldProgressRestored = 0;
 

@@ -3,6 +3,7 @@
 // guards is still parsed with a bounded reader.
 #include <algorithm>
 
+#include "platform/platform.h"
 #include "world/world.h"
 
 uint32_t SignedSum(const uint8_t* data, size_t count) {

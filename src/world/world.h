@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/core.h"
+#include "core/records.h"
+#include "platform/platform.h"
 
 // ---------------------------------------------------------------------------
 // Bounded reading of binary files (byte_reader.cpp). A file is read into
@@ -81,6 +82,9 @@ bool ReadFileBounded(const std::string& path, size_t limit, std::vector<uint8_t>
 void LoadHiScores();
 void SaveHiScores();
 void InsertHiScore(int score);
+// Fills the empty high-score rows with the names of "score" lines 2 to 11 and
+// the default values, then writes the table (SaveHiScores) in every case.
+void FillDefaultHiScores();
 using HiScoreNameTable = std::array<std::string, 10 + 1>;  // rows 1..10
 using HiScoreValueTable = std::array<int, 10 + 1>;
 // The file's bytes for a table, trailer included.

@@ -1,7 +1,13 @@
 // Loading a world: texts, tile properties, quest pictures, vehicles, bags,
 // script items, blobs and the map signs.
-#include "render/render.h"
+#include "core/core_state.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/sound.h"
+#include "platform/platform.h"
+#include "render/text.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 static constexpr int kVehicles = 20;
 static constexpr int kBags = 20;
@@ -117,6 +123,8 @@ static void LoadScriptItems() {
 }
 
 void LoadWorld(int w) {
+  // A world's files may have changed on disk since paths were last matched.
+  ForgetResolvedPaths();
   PlaySfx("win", 0);
   if (w == CurrentWorld) {
     LoadMapSigns(WorldPath("map.dat"));

@@ -1,5 +1,6 @@
 // The small text files of a world folder: "data.pak", "init.dat", the
 // slash lists ("tile\pro.dat", "use\initN.dat") and the picture descriptors.
+#include "platform/platform.h"
 #include "world/world.h"
 
 // A list longer than any world needs is cut here, so that a huge file costs

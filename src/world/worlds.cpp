@@ -1,5 +1,8 @@
 // World discovery at start-up: the world table and the cup pictures.
+#include "core/records.h"
+#include "platform/platform.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 static constexpr int kWorldRows = 20;
 static constexpr int kCupCount = 25;

@@ -1,6 +1,8 @@
 // The signs of the world map and the per-world state of the profile: which
 // stages it visited, which great treasures it took, its "g-" variables.
+#include "core/records.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 const std::string& CurrentWorldTitle() { return At(Worlds, CurrentWorld, 1); }
 

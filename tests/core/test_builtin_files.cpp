@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/startup.h"
+#include "platform/platform.h"
 
 namespace {
 

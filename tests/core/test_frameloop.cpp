@@ -4,7 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/resets.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/event_log.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -18,7 +26,6 @@ class FrameLoop : public ::testing::Test {
     FillHeroAnimTable();
     ClearKeys();
     ClearMouse();
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
     Hooks().onTiming = [this](const char* mark) { marks.push_back(mark); };
   }
   void TearDown() override {
@@ -34,7 +41,7 @@ class FrameLoop : public ::testing::Test {
     SetScreenMode("game");
     events.clear();
   }
-  std::vector<std::string> events;
+  EventLog events;
   std::vector<std::string> marks;
 };
 

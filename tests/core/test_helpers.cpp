@@ -9,8 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
+#include "support/event_log.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -19,10 +27,8 @@ class HelpersTest : public ::testing::Test {
   void SetUp() override {
     ResetStartupState();
     SoundOption = 1;
-    Hooks().onEvent = [this](const std::string& e) { events_.push_back(e); };
   }
   void TearDown() override {
-    Hooks().onEvent = nullptr;
     SetRandomSourceForTest(nullptr);
     ResetStartupState();
   }
@@ -41,27 +47,8 @@ class HelpersTest : public ::testing::Test {
       if (p->tip == tip) at.emplace_back(Int(p->x), Int(p->y));
     return at;
   }
-  static void AddItem(int tip, float x, float y, int id = 0, int trig2 = 0) {
-    auto it = std::make_shared<IType>();
-    it->tip = tip;
-    it->x = x;
-    it->y = y;
-    it->id = id;
-    it->trig2 = trig2;
-    ItemList.Append(it);
-  }
-  static std::shared_ptr<RIType> AddTemplate(int x, int y, int tip, int hide) {
-    auto t = std::make_shared<RIType>();
-    t->x = x;
-    t->y = y;
-    t->tip = tip;
-    t->hide = hide;
-    t->trig2 = -1;
-    ItemTemplates.Append(t);
-    return t;
-  }
 
-  std::vector<std::string> events_;
+  EventLog events_;
 };
 
 TEST_F(HelpersTest, AreaAtBoundaries) {
@@ -236,14 +223,14 @@ TEST_F(HelpersTest, NeedHintFadesToExactlyOneAndZero) {
 TEST_F(HelpersTest, HighlightRingsOnItemsAndTheShopsThatSellThem) {
   ASSERT_TRUE(ParticlesAreSpawned());
   const int kTicket = 12, kKey = 39, kShop = 43;
-  AddItem(kTicket, 10.9f, 20.2f);
-  AddItem(kShop, -30.7f, 40, 0, kTicket);  // sells a ticket
-  AddItem(kKey, 50, 60, 1);
-  AddItem(kKey, 70, 80, 0);
-  AddItem(kShop, 90, 100, 0, kKey + 1);  // sells key 1
-  AddItem(kShop, 110, 120, 0, kKey);     // sells key 0
-  AddItem(7, 130, 140);
-  AddItem(kShop, 150, 160, 0, 7);
+  Add(ItemList, {.x = 10.9f, .y = 20.2f, .tip = kTicket});
+  Add(ItemList, {.x = -30.7f, .y = 40, .tip = kShop, .trig2 = kTicket});  // sells a ticket
+  Add(ItemList, {.x = 50, .y = 60, .tip = kKey, .id = 1});
+  Add(ItemList, {.x = 70, .y = 80, .tip = kKey});
+  Add(ItemList, {.x = 90, .y = 100, .tip = kShop, .trig2 = kKey + 1});  // sells key 1
+  Add(ItemList, {.x = 110, .y = 120, .tip = kShop, .trig2 = kKey});     // sells key 0
+  Add(ItemList, {.x = 130, .y = 140, .tip = 7});
+  Add(ItemList, {.x = 150, .y = 160, .tip = kShop, .trig2 = 7});
   using At = std::vector<std::pair<int, int>>;
 
   HighlightItemsOfKind(kTicket, 5);
@@ -310,10 +297,10 @@ TEST_F(HelpersTest, ExtraLifeComesWithTheSoundOff) {
 }
 
 TEST_F(HelpersTest, SetItemTemplateChangesTheFirstMatchOnly) {
-  auto other = AddTemplate(10, 20, 6, 0);
-  auto first = AddTemplate(10, 20, 5, 1);
-  auto second = AddTemplate(10, 20, 5, 1);
-  auto elsewhere = AddTemplate(11, 20, 5, 1);
+  auto other = Add(ItemTemplates, {.x = 10, .y = 20, .tip = 6, .trig2 = -1, .hide = 0});
+  auto first = Add(ItemTemplates, {.x = 10, .y = 20, .tip = 5, .trig2 = -1, .hide = 1});
+  auto second = Add(ItemTemplates, {.x = 10, .y = 20, .tip = 5, .trig2 = -1, .hide = 1});
+  auto elsewhere = Add(ItemTemplates, {.x = 11, .y = 20, .tip = 5, .trig2 = -1, .hide = 1});
 
   SetItemTemplate(10, 20, 5, 77, -1);
   EXPECT_EQ(first->trig2, 77);

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "platform/temp_folder.h"
+#include "core/core_state.h"
+#include "core/options.h"
+#include "core/resets.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
 
 namespace {
 

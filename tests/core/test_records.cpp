@@ -1,7 +1,9 @@
 // The record types: defaults, the fixed arrays and the map-sign operations.
 #include <gtest/gtest.h>
 
-#include "core/core.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "support/event_log.h"
 
 namespace {
 
@@ -16,27 +21,18 @@ class SoundTest : public ::testing::Test {
     ResetStartupState();
     SoundOption = 1;
     MusicVolume = 50;
-    Hooks().onEvent = [this](const std::string& e) {
-      events_.push_back(e);
+    events_.OnEach([this](const std::string& e) {
       // The music volume at the moment each effect starts.
       if (e.rfind("sfx ", 0) == 0) volumeAtSfx_.push_back(ChannelVolume(MusicChannel));
-    };
+    });
   }
-  void TearDown() override {
-    Hooks().onEvent = nullptr;
-    ResetStartupState();
-  }
+  void TearDown() override { ResetStartupState(); }
 
   // Plays name and tells whether it was heard.
   bool Heard(const std::string& name, int force = 0) {
     size_t before = events_.size();
     PlaySfx(name, force);
     return events_.size() > before && events_.back() == "sfx " + name;
-  }
-  int Count(const std::string& event) const {
-    int n = 0;
-    for (const auto& e : events_) n += e == event;
-    return n;
   }
   static TSoundPtr LoadBuiltin(const std::string& name, bool loop) {
     RegisterBuiltinFiles();
@@ -48,7 +44,7 @@ class SoundTest : public ::testing::Test {
     ASSERT_TRUE(Music[0] && Music[1]);
   }
 
-  std::vector<std::string> events_;
+  EventLog events_;
   std::vector<double> volumeAtSfx_;
 };
 
@@ -83,7 +79,7 @@ TEST_F(SoundTest, EveryFrameRequestIsHeardAboutEveryTenthFrame) {
     FlipFrame(0);  // 16 or 17 virtual ms
   }
   // 1000 ms: a play at 0 ms and then every 151..167 ms.
-  EXPECT_EQ(Count("sfx water"), 6);
+  EXPECT_EQ(events_.Count("sfx water"), 6);
 }
 
 struct StampCase {
@@ -204,14 +200,14 @@ TEST_F(SoundTest, TheCurrentTrackIsNotRestarted) {
   EXPECT_DOUBLE_EQ(ChannelVolume(first), 0.5);
   PlayMusic(0);
   EXPECT_EQ(MusicChannel, first);
-  EXPECT_EQ(Count("music 0"), 1);
+  EXPECT_EQ(events_.Count("music 0"), 1);
 
   PlayMusic(1);
   EXPECT_NE(MusicChannel, first);
   EXPECT_FALSE(ChannelPlaying(first));  // stopped and dropped
   EXPECT_TRUE(ChannelPlaying(MusicChannel));
   EXPECT_EQ(CurrentMusic, 1);
-  EXPECT_EQ(Count("music 1"), 1);
+  EXPECT_EQ(events_.Count("music 1"), 1);
 }
 
 TEST_F(SoundTest, MinusOneOnlyReappliesTheVolume) {
@@ -228,7 +224,7 @@ TEST_F(SoundTest, MinusOneOnlyReappliesTheVolume) {
   EXPECT_EQ(CurrentMusic, 0);
   EXPECT_DOUBLE_EQ(ChannelVolume(ch), 0.2);
   EXPECT_FALSE(ChannelPaused(ch));
-  EXPECT_EQ(Count("music -1"), 0);
+  EXPECT_EQ(events_.Count("music -1"), 0);
 }
 
 TEST_F(SoundTest, VolumeZeroPausesAndNothingHereResumes) {
@@ -268,7 +264,7 @@ TEST_F(SoundTest, EmptyAndOutOfTableSlotsLeaveNoChannel) {
     EXPECT_FALSE(MusicChannel);
     EXPECT_FALSE(ChannelPlaying(old));
     EXPECT_EQ(CurrentMusic, slot);
-    EXPECT_EQ(Count("music " + IntToText(slot)), 1);
+    EXPECT_EQ(events_.Count("music " + IntToText(slot)), 1);
     PlayMusic(-1);  // re-applying the volume with no channel
     EXPECT_FALSE(MusicChannel);
   }

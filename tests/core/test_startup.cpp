@@ -15,9 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "platform/temp_folder.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "core/runner.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

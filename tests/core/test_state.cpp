@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/core.h"
-#include "core/state_helpers.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "core/state_dump.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/state_helpers.h"
+#include "world/world_state.h"
 
 namespace {
 

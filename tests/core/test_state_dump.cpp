@@ -8,8 +8,13 @@
 #include <map>
 #include <set>
 
-#include "core/core.h"
-#include "core/state_helpers.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "core/state_dump.h"
+#include "render/render_state.h"
+#include "sim/sim_state.h"
+#include "support/state_helpers.h"
+#include "world/world_state.h"
 
 namespace {
 

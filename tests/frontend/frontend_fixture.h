@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/resets.h"
 #include "frontend/frontend.h"
+#include "platform/platform.h"
+#include "support/event_log.h"
 
 class FrontendTest : public ::testing::Test {
  protected:
@@ -26,7 +29,6 @@ class FrontendTest : public ::testing::Test {
     ClearMouse();
     InjectMouseMove(0, 0);  // where the remembered point of the input mode is
     InjectSuspend(false);
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
     Hooks().onFrame = [this](int64_t) {
       ++framesSeen;
       if (next < steps.size()) {
@@ -40,7 +42,11 @@ class FrontendTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    Hooks() = PlatformHooks{};
+    // Every hook a test may have set but the event log's, which the log
+    // itself puts back when it goes (a case may run TearDown and SetUp again).
+    Hooks().onFrame = nullptr;
+    Hooks().onMessageBox = nullptr;
+    Hooks().onTiming = nullptr;
     ClearKeys();
     ClearMouse();
     InjectSuspend(false);
@@ -61,13 +67,8 @@ class FrontendTest : public ::testing::Test {
     InjectMouseButton(button, true);
     InjectMouseButton(button, false);
   }
-  int Count(const std::string& e) const {
-    int n = 0;
-    for (const std::string& x : events) n += x == e;
-    return n;
-  }
 
-  std::vector<std::string> events;
+  EventLog events;
   std::vector<std::function<void()>> steps;
   size_t next = 0;
   int framesSeen = 0;

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 struct RunnerUser {

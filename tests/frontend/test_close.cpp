@@ -2,6 +2,10 @@
 // confirmed, from the frame loop or from inside a dialog, it saves, writes
 // the options and ends with exit code 0 before the frame limit.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <map>
 
 #include "frontend/runner_fixture.h"
 
@@ -64,6 +68,45 @@ TEST(CloseRequest, RefusedKeepsPlayingConfirmedSavesAndExits) {
       EXPECT_EQ(run.SaveCount(), c.quits ? 2 : 1);
     } else {
       EXPECT_EQ(run.HiScoresRewritten(), c.quits);
+    }
+  }
+}
+
+// Every file of the per-user folder with its bytes, by relative path.
+std::map<std::string, std::string> UserFiles(const RunnerUser& run) {
+  std::map<std::string, std::string> files;
+  const std::filesystem::path root = run.user.Path();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::string rel = std::filesystem::relative(entry.path(), root).string();
+    files[rel] = run.user.Read(rel);
+  }
+  return files;
+}
+
+// A logout, a shutdown, `kill` or Ctrl+C quits without a question: the
+// profile and the options are written exactly as a confirmed close writes
+// them, and the exit code is 0.
+TEST(QuitSignal, SavesAsAConfirmedCloseWithoutAskingAndExitsZero) {
+  const std::string args = "--frames " + std::to_string(kFrameLimit) + " --start";
+  RunnerUser confirmed(0);
+  ASSERT_EQ(confirmed.Run("120 close\n", args), 0);
+  ASSERT_TRUE(confirmed.OptionsRewritten());
+  const std::map<std::string, std::string> expected = UserFiles(confirmed);
+
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int fullScreen : {0, 1}) {
+      SCOPED_TRACE("signal " + std::to_string(signal) + (fullScreen ? ", full screen" : ""));
+      RunnerUser run(fullScreen);
+      ASSERT_EQ(run.Run("120 signal " + std::to_string(signal) + "\n", args), 0);
+      EXPECT_LT(std::atoi(run.Dump("frames").c_str()), kFrameLimit);
+      EXPECT_FALSE(run.HasEvent("notice Exit from the Game?"));
+      EXPECT_FALSE(run.HasEvent("sfx win 2"));
+      EXPECT_TRUE(run.OptionsRewritten());
+      EXPECT_EQ(run.SaveCount(), 2);
+      if (fullScreen == 0) {
+        EXPECT_EQ(UserFiles(run), expected);
+      }
     }
   }
 }

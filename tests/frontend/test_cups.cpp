@@ -3,9 +3,18 @@
 // high-score and statistics rows with their dots, and the play-time counter.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/records.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/gfx_fixtures.h"
+#include "support/temp_folder.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -71,7 +80,7 @@ TEST_F(CupsTest, AHeldButtonOverACupSelectsItWithATouch) {
     Fresh();
     CupsScreen();
     EXPECT_EQ(ScreenFade, c.after);
-    EXPECT_EQ(Count("sfx touch"), c.touches);
+    EXPECT_EQ(events.Count("sfx touch"), c.touches);
     EXPECT_EQ(ScreenMode, "cups");
     ClearMouse();
   }
@@ -87,7 +96,7 @@ TEST_F(CupsTest, ASweepingHeldButtonSelectsEachCupInTurn) {
     CupsScreen();
     EXPECT_EQ(ScreenFade, n);
   }
-  EXPECT_EQ(Count("sfx touch"), 4);
+  EXPECT_EQ(events.Count("sfx touch"), 4);
 }
 
 struct ButtonCase {
@@ -137,9 +146,9 @@ TEST_F(CupsTest, TheTwoButtonsFollowKeysAndPointerAndAct) {
     CupsScreen();
     EXPECT_EQ(MenuCursor, c.after);
     EXPECT_EQ(ScreenMode, c.mode);
-    EXPECT_EQ(Count("sfx list"), c.lists);
-    EXPECT_EQ(Count("sfx select"), c.selects);
-    EXPECT_EQ(Count("sfx unselect"), 0);
+    EXPECT_EQ(events.Count("sfx list"), c.lists);
+    EXPECT_EQ(events.Count("sfx select"), c.selects);
+    EXPECT_EQ(events.Count("sfx unselect"), 0);
     ClearKeys();
     ClearMouse();
   }
@@ -157,7 +166,7 @@ TEST_F(CupsTest, SpaceAndTheRightButtonLeaveThroughTheFrameLoopWithUnselect) {
     Fresh();
     RunFramePass();
     EXPECT_EQ(ScreenMode, "pretitle");
-    EXPECT_EQ(Count("sfx unselect"), way == 2 ? 0 : 1);
+    EXPECT_EQ(events.Count("sfx unselect"), way == 2 ? 0 : 1);
     ClearKeys();
     ClearMouse();
   }
@@ -355,8 +364,8 @@ TEST_F(CupsTest, TheMagicRoomCountsTimeAndGoesBackToTheCups) {
     Fresh();
     RunFramePass();
     EXPECT_EQ(ScreenMode, c.mode);
-    EXPECT_EQ(Count("sfx unselect"), c.unselects);
-    EXPECT_EQ(Count("sfx select"), 0);
+    EXPECT_EQ(events.Count("sfx unselect"), c.unselects);
+    EXPECT_EQ(events.Count("sfx select"), 0);
     ClearKeys();
     ClearMouse();
   }

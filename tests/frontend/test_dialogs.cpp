@@ -2,7 +2,16 @@
 // in process (the quitting answers run through the runner, test_close.cpp).
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "frontend/dialogs.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
 
 namespace {
 
@@ -248,7 +257,7 @@ TEST_F(DialogTest, ARefusedCloseChangesNothing) {
   AfterFrames({[] { Tap('N'); }});
   EXPECT_EQ(HandleAppEvents(), 1);
   EXPECT_EQ(boxes, 1);
-  EXPECT_EQ(Count("sfx win 2"), 1);
+  EXPECT_EQ(events.Count("sfx win 2"), 1);
   EXPECT_EQ(ScreenMode, "game");
 }
 

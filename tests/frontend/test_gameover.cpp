@@ -2,8 +2,13 @@
 // confirming input continues at the level to resume with three lives.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
 #include "frontend/frontend_fixture.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

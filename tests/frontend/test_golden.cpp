@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frontend/runner_fixture.h"
-#include "platform/gfx_fixtures.h"
+#include "support/gfx_fixtures.h"
 
 namespace {
 

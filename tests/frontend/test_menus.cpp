@@ -2,9 +2,15 @@
 // with wrap-around, what each row does, and deleting a profile.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
-#include "platform/temp_folder.h"
+#include "frontend/frontend_state.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -79,7 +85,7 @@ TEST_F(MenuTest, CursorMovesByKeysAndPointerAndWrapsAround) {
     events.clear();
     c.screen.handler();
     EXPECT_EQ(MenuCursor, c.cursor);
-    EXPECT_EQ(Count("sfx list"), c.lists);
+    EXPECT_EQ(events.Count("sfx list"), c.lists);
     EXPECT_EQ(ScreenMode, c.screen.mode);
     ClearKeys();
     ClearMouse();
@@ -128,10 +134,10 @@ TEST_F(MenuTest, RowsActOnClickEnterAndSpace) {
     c.screen.handler();
     EXPECT_EQ(ScreenMode, c.mode);
     if (*c.sound) {
-      EXPECT_EQ(Count(c.sound), 1);
+      EXPECT_EQ(events.Count(c.sound), 1);
     } else {
       bool stays = std::string(c.mode) == c.screen.mode;
-      EXPECT_EQ(Count("mode " + std::string(c.mode)), stays ? 0 : 1);
+      EXPECT_EQ(events.Count("mode " + std::string(c.mode)), stays ? 0 : 1);
     }
     ClearKeys();
     ClearMouse();
@@ -225,7 +231,7 @@ TEST_F(ProfilesTest, DeletingNeedsRightShiftAClickAUsedSlotAndYes) {
       Tap(answer ? answer : 'N');
     }});
     PlayersScreen();
-    EXPECT_EQ(Count("sfx win 2"), c.answer ? 1 : 0);  // the question opened
+    EXPECT_EQ(events.Count("sfx win 2"), c.answer ? 1 : 0);  // the question opened
     EXPECT_EQ(ScreenMode, c.mode);
     EXPECT_EQ(SlotTwoOnDisk(), !c.deleted);
     EXPECT_EQ(ProfileNames[2], c.deleted ? "" : "Ann");

@@ -5,8 +5,16 @@
 
 #include <cstring>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/options.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "frontend/frontend.h"
 #include "frontend/frontend_fixture.h"
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -83,7 +91,7 @@ TEST_F(OptionsScreenTest, RowsWalkByKeysAndPointerWithWrapAround) {
     events.clear();
     Frame();
     EXPECT_EQ(MenuCursor, c.cursor);
-    EXPECT_EQ(Count("sfx list"), c.lists);
+    EXPECT_EQ(events.Count("sfx list"), c.lists);
     EXPECT_EQ(ScreenMode, "options");
     ClearKeys();
     ClearMouse();
@@ -175,12 +183,12 @@ TEST_F(OptionsScreenTest, SoundSwitchPlaysTheTeleportEvenFromOff) {
   Tap(VK_RETURN);
   Frame();
   EXPECT_EQ(SoundOption, 1);
-  EXPECT_EQ(Count("sfx teleport"), 1);
+  EXPECT_EQ(events.Count("sfx teleport"), 1);
   Tap(VK_RETURN);
   Frame();
   EXPECT_EQ(SoundOption, 0);
-  EXPECT_EQ(Count("sfx teleport"), 2);
-  EXPECT_EQ(Count("sfx select"), 1);  // the second one came with sound on
+  EXPECT_EQ(events.Count("sfx teleport"), 2);
+  EXPECT_EQ(events.Count("sfx select"), 1);  // the second one came with sound on
 }
 
 TEST_F(OptionsScreenTest, DisplayRowsReopenTheDisplay) {
@@ -327,8 +335,8 @@ TEST_F(OptionsScreenTest, OnlyTheWayToTheTitleWritesTheOptions) {
   Click(1);  // acts on the selected row wherever the pointer is
   Frame();
   EXPECT_EQ(ScreenMode, "pretitle");
-  EXPECT_EQ(Count("sfx select"), 1);
-  EXPECT_EQ(Count("sfx unselect"), 1);
+  EXPECT_EQ(events.Count("sfx select"), 1);
+  EXPECT_EQ(events.Count("sfx unselect"), 1);
   const std::string bytes = user.Read("options.dat");
   ASSERT_EQ(bytes.size(), 56u);
   int32_t volume = 0;

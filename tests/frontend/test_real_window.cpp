@@ -15,7 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "core/records.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 // Xlib last: its macros (None, Bool, Status...) clash with other headers.
@@ -65,6 +66,23 @@ struct Child {
   }
 };
 
+// What a child writes to the pipe, until it closes its end (or, when asked,
+// until a whole line came) or the time is up; closes the pipe.
+std::string ReadPipe(int fd, std::chrono::seconds limit, bool oneLine) {
+  std::string out;
+  pollfd p{fd, POLLIN, 0};
+  for (auto until = SteadyClock::now() + limit; SteadyClock::now() < until;) {
+    if (oneLine && out.find('\n') != std::string::npos) break;
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buf[256];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return out;
+}
+
 // Xvfb picks a free display itself and writes its number to the pipe.
 bool StartXvfb(const std::string& xvfb, Child* server, std::string* display) {
   int fds[2];
@@ -78,17 +96,7 @@ bool StartXvfb(const std::string& xvfb, Child* server, std::string* display) {
     _exit(127);
   }
   close(fds[1]);
-  std::string number;
-  pollfd p{fds[0], POLLIN, 0};
-  auto until = SteadyClock::now() + 20s;
-  while (SteadyClock::now() < until && number.find('\n') == std::string::npos) {
-    if (poll(&p, 1, 200) <= 0) continue;
-    char buf[32];
-    ssize_t n = read(fds[0], buf, sizeof buf);
-    if (n <= 0) break;
-    number.append(buf, static_cast<size_t>(n));
-  }
-  close(fds[0]);
+  std::string number = ReadPipe(fds[0], 20s, true);
   if (number.find('\n') == std::string::npos) return false;
   *display = ":" + number.substr(0, number.find('\n'));
   return true;
@@ -203,75 +211,111 @@ void SendKey(Display* d, Window w, KeySym sym) {
   XFlush(d);
 }
 
-TEST(RealWindow, ShowsTheTitleAndAWindowManagersCloseEndsItCleanly) {
-  const std::string xvfb = FindOnPath("Xvfb");
-  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup-deps.sh --test)";
-
+// The game under an X server of its own, with a home of its own: windowed at
+// 1024x768, a profile in slot 1 (so no name is asked at start-up). The
+// options file is 4 bytes longer than the game writes it, so its rewrite
+// shows.
+struct RealGame {
+  static constexpr const char* kData = "share/Orvelle/Zalvora/";
+  static constexpr int32_t kOptions[15] = {50, 1, 0, 1, 37, 39, 38, 40, 1, 1, 2, 1, 2, 1, 0};
   Child server;
   std::string display;
-  ASSERT_TRUE(StartXvfb(xvfb, &server, &display));
   Display* d = nullptr;
-  for (int i = 0; i < 50 && !d; ++i) {
-    d = XOpenDisplay(display.c_str());
-    if (!d) std::this_thread::sleep_for(100ms);
-  }
-  ASSERT_TRUE(d) << "cannot open " << display;
-
-  // A home of its own: windowed at 1024x768, a profile in slot 1 (so no name
-  // is asked at start-up). The options file is 4 bytes longer than the game
-  // writes it, so its rewrite shows.
   TempFolder home;
-  const std::string data = "share/Orvelle/Zalvora/";
-  const int32_t options[15] = {50, 1, 0, 1, 37, 39, 38, 40, 1, 1, 2, 1, 2, 1, 0};
-  home.Write(data + "options.dat",
-             std::string(reinterpret_cast<const char*>(options), sizeof options));
-  SaveCopy copy;
-  copy.PlayerName = "Window";
-  std::vector<uint8_t> save = EncodeSaveCopy(copy);
-  for (int k = 0; k <= 3; ++k)
-    home.Write(data + "save/save 1/save " + std::to_string(k),
-               std::string(save.begin(), save.end()));
-
-  // Under the sanitizers: the system's D-Bus library, which SDL's real video
-  // driver starts, keeps a buffer to the end; that is not ours to report.
-  home.Write("lsan.supp", "leak:libdbus-1.so\n");
-  const std::string lsan = "suppressions=" + (home / "lsan.supp");
-
   Child game;
-  game.pid = fork();
-  if (game.pid == 0) {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
-    unsetenv("APPDATA");
-    // The test process itself runs headless: its driver choice stays here.
-    unsetenv("SDL_VIDEODRIVER");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("LSAN_OPTIONS", lsan.c_str(), 1);
-    execl(ZALVORA_GAME_EXE, "zalvora", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_GT(game.pid, 0);
-
-  // Wait for the title on the screen.
   TopWindow window;
-  TitleLook look;
-  bool shown = false;
-  for (auto until = SteadyClock::now() + 60s; SteadyClock::now() < until && !shown;) {
-    ASSERT_FALSE(game.Poll()) << "the game ended before showing the title";
-    std::this_thread::sleep_for(250ms);
-    for (const TopWindow& w : MappedTopWindows(d)) {
-      if (w.width != 1024 || w.height != 768) continue;
-      window = w;
-      Screenshot shot;
-      if (!GrabWindow(d, w, &shot)) continue;
-      look = LookAt(shot);
-      shown = look.IsTitle();
-    }
+
+  ~RealGame() {
+    game.Stop();
+    if (d) XCloseDisplay(d);
   }
-  ASSERT_TRUE(shown) << "no title: window " << window.id << ", pink row " << look.pinkRow
-                     << ", green line " << look.greenLine << ", pink below " << look.pinkElsewhere
-                     << ", brightness " << look.brightness;
+
+  // Starts both; a failure to start fails the test.
+  void Start(const std::string& xvfb) {
+    ASSERT_TRUE(StartXvfb(xvfb, &server, &display));
+    for (int i = 0; i < 50 && !d; ++i) {
+      d = XOpenDisplay(display.c_str());
+      if (!d) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(d) << "cannot open " << display;
+    home.Write(std::string(kData) + "options.dat",
+               std::string(reinterpret_cast<const char*>(kOptions), sizeof kOptions));
+    SaveCopy copy;
+    copy.PlayerName = "Window";
+    std::vector<uint8_t> save = EncodeSaveCopy(copy);
+    for (int k = 0; k <= 3; ++k)
+      home.Write(std::string(kData) + "save/save 1/save " + std::to_string(k),
+                 std::string(save.begin(), save.end()));
+
+    // Under the sanitizers: the system's D-Bus library, which SDL's real video
+    // driver starts, keeps a buffer to the end; that is not ours to report.
+    home.Write("lsan.supp", "leak:libdbus-1.so\n");
+    const std::string lsan = "suppressions=" + (home / "lsan.supp");
+
+    game.pid = fork();
+    if (game.pid == 0) {
+      setenv("DISPLAY", display.c_str(), 1);
+      setenv("HOME", home.Path().c_str(), 1);
+      setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
+      unsetenv("APPDATA");
+      // The test process itself runs headless: its driver choice stays here.
+      unsetenv("SDL_VIDEODRIVER");
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("LSAN_OPTIONS", lsan.c_str(), 1);
+      execl(ZALVORA_GAME_EXE, "zalvora", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(game.pid, 0);
+  }
+
+  // Waits for the title on the screen.
+  void WaitForTitle() {
+    TitleLook look;
+    bool shown = false;
+    for (auto until = SteadyClock::now() + 60s; SteadyClock::now() < until && !shown;) {
+      ASSERT_FALSE(game.Poll()) << "the game ended before showing the title";
+      std::this_thread::sleep_for(250ms);
+      for (const TopWindow& w : MappedTopWindows(d)) {
+        if (w.width != 1024 || w.height != 768) continue;
+        window = w;
+        Screenshot shot;
+        if (!GrabWindow(d, w, &shot)) continue;
+        look = LookAt(shot);
+        shown = look.IsTitle();
+      }
+    }
+    ASSERT_TRUE(shown) << "no title: window " << window.id << ", pink row " << look.pinkRow
+                       << ", green line " << look.greenLine << ", pink below " << look.pinkElsewhere
+                       << ", brightness " << look.brightness;
+  }
+
+  // Waits up to the time given for the game to end by itself.
+  void WaitForExit(std::chrono::seconds limit) {
+    for (auto until = SteadyClock::now() + limit; SteadyClock::now() < until && !game.Poll();)
+      std::this_thread::sleep_for(100ms);
+    game.Stop();
+  }
+
+  std::string Options() const { return home.Read(std::string(kData) + "options.dat"); }
+  std::string Options56() const { return std::string(reinterpret_cast<const char*>(kOptions), 56); }
+};
+
+// Each test starts with the title on the screen.
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup-deps.sh --test)";
+    ASSERT_NO_FATAL_FAILURE(real.Start(xvfb));
+    ASSERT_NO_FATAL_FAILURE(real.WaitForTitle());
+  }
+  RealGame real;
+};
+
+TEST_F(RealWindow, ShowsTheTitleAndAWindowManagersCloseEndsItCleanly) {
+  Display* d = real.d;
+  Child& game = real.game;
+  const TopWindow& window = real.window;
 
   // The close control, as a window manager reports it; windowed, the game
   // asks in a system box, which Enter confirms.
@@ -288,13 +332,61 @@ TEST(RealWindow, ShowsTheTitleAndAWindowManagersCloseEndsItCleanly) {
     }
   }
   game.Stop();
-  XCloseDisplay(d);
   EXPECT_TRUE(asked) << "no system box asked before quitting";
   ASSERT_TRUE(WIFEXITED(game.status)) << "the game did not end by itself";
   EXPECT_EQ(WEXITSTATUS(game.status), 0);
-  std::string written = home.Read(data + "options.dat");
+  std::string written = real.Options();
   ASSERT_EQ(written.size(), 56u);
-  EXPECT_EQ(written.substr(0, 56), std::string(reinterpret_cast<const char*>(options), 56));
+  EXPECT_EQ(written, real.Options56());
+}
+
+// A logout or a shutdown sends SIGTERM: the game quits as a confirmed close
+// does, without a question, and ends with exit code 0.
+TEST_F(RealWindow, SigtermQuitsWithoutAskingAndWritesTheOptions) {
+  kill(real.game.pid, SIGTERM);
+  real.WaitForExit(30s);
+  bool asked = false;
+  for (const TopWindow& w : MappedTopWindows(real.d)) asked = asked || w.id != real.window.id;
+  EXPECT_FALSE(asked) << "a box opened";
+  ASSERT_TRUE(WIFEXITED(real.game.status)) << "the game did not end by itself";
+  EXPECT_EQ(WEXITSTATUS(real.game.status), 0);
+  EXPECT_EQ(real.Options(), real.Options56());
+}
+
+// With nowhere to show a window (no X or Wayland display; SDL would fall
+// back to drawing off-screen) the game says what it needs and ends with
+// code 1 instead of running unseen.
+TEST(NoDisplay, TheGameSaysWhatItNeedsAndEndsWithCodeOne) {
+  TempFolder home;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  Child game;
+  game.pid = fork();
+  if (game.pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], 2);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("APPDATA");
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(ZALVORA_GAME_EXE, "zalvora", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  ASSERT_GT(game.pid, 0);
+  // What it says until it closes standard error; a game that runs on unseen
+  // is stopped after a generous wait.
+  std::string said = ReadPipe(fds[0], 20s, false);
+  for (auto until = SteadyClock::now() + 10s; SteadyClock::now() < until && !game.Poll();)
+    std::this_thread::sleep_for(50ms);
+  game.Stop();
+  ASSERT_TRUE(WIFEXITED(game.status)) << "still running without a display; said: " << said;
+  EXPECT_EQ(WEXITSTATUS(game.status), 1) << said;
+  EXPECT_NE(said.find("needs a display"), std::string::npos) << said;
+  EXPECT_NE(said.find("DISPLAY"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 static void TryTable(const std::vector<uint8_t>& bytes) {
   HiScoreNameTable names;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "script/script_state.h"
 #include "world/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

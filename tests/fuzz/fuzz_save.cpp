@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 static bool SameCopy(const SaveCopy& a, const SaveCopy& b) {
   if (a.PlayerName != b.PlayerName || a.GameHour != b.GameHour || a.GameMin != b.GameMin ||

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records.h"
+#include "platform/platform.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

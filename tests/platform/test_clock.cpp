@@ -5,6 +5,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "support/event_log.h"
 
 namespace {
 
@@ -87,10 +88,9 @@ TEST_F(ClockTest, InputInjectedFromTheHookIsSeenByTheNextFrame) {
 }
 
 TEST_F(ClockTest, MessageBoxesReportAndAskTheHook) {
-  std::vector<std::string> events;
+  EventLog events;
   std::vector<std::pair<std::string, int>> asked;
   int answer = 0;
-  Hooks().onEvent = [&](const std::string& e) { events.push_back(e); };
   Hooks().onMessageBox = [&](const std::string& text, int flag) {
     asked.push_back({text, flag});
     return answer;

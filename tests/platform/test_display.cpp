@@ -2,9 +2,9 @@
 // canvas's PNG snapshot.
 #include <gtest/gtest.h>
 
-#include "platform/gfx_fixtures.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "support/gfx_fixtures.h"
 
 namespace {
 
@@ -203,6 +203,76 @@ TEST_F(DisplayTest, FullScreenLetterboxesTheCanvasOnTheDesktop) {
   // Back to a window.
   ASSERT_TRUE(OpenDisplay(40, 30, 0, 60, 0));
   EXPECT_FALSE(DisplayIsFullScreen());
+}
+
+// What the window shows once presented: the software renderer presents into
+// the window's own surface.
+static Rgba WindowPixel(int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(PlatformWindow());
+  if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {-1, -1, -1, -1};
+  SDL_LockSurface(surface);
+  const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+  Uint32 value = 0;
+  SDL_memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+  SDL_UnlockSurface(surface);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, surface->format, &r, &g, &b);
+  return {r, g, b, 255};
+}
+
+static bool SameColour(const Rgba& a, const Rgba& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+TEST_F(DisplayTest, TheWindowShowsTheCanvasAsItIsAndBlackBarsAroundIt) {
+  // Windowed: the canvas one to one, every pixel as drawn.
+  ASSERT_TRUE(OpenDisplay(40, 30, 0, 60, 0));
+  SetBlendMode(BLEND_SOLID);
+  for (int y = 0; y < 30; y += 3) {
+    for (int x = 0; x < 40; x += 4) {
+      SetColorRGB(x * 6, y * 8, 255 - x * 3);
+      FillRect(x, y, 4, 3);
+    }
+  }
+  FlipFrame(0);
+  std::vector<uint8_t> canvas;
+  int w = 0, h = 0;
+  ASSERT_TRUE(ReadCanvas(&canvas, &w, &h));
+  int different = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = &canvas[(static_cast<size_t>(y) * w + x) * 4];
+      different += SameColour(WindowPixel(x, y), {p[0], p[1], p[2], 255}) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(different, 0);
+
+  // Full screen on a desktop of another shape: the canvas is scaled into the
+  // middle and the bars stay black, frame after frame.
+  ASSERT_TRUE(OpenDisplay(512, 128, 32, 60, 0));
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(PlatformWindow(), &ww, &wh);
+  ASSERT_GT(wh, 128 * ww / 512 + 4) << "the desktop has no room for bars";
+  const int barH = (wh - 128 * ww / 512) / 2;
+  const Rgba white = {255, 255, 255, 255}, black = {0, 0, 0, 255};
+  SetBlendMode(BLEND_SOLID);
+  SetColorRGB(255, 255, 255);
+  for (int frame = 0; frame < 3; ++frame) {
+    FillRect(0, 0, 512, 128);
+    // What a back buffer holds after a present is undefined: anything left
+    // there must not show in the bars.
+    SDL_Surface* surface = SDL_GetWindowSurface(PlatformWindow());
+    ASSERT_TRUE(surface);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 200, 30, 30));
+    FlipFrame(0);
+    for (int x : {0, ww / 3, ww - 1}) {
+      EXPECT_TRUE(SameColour(WindowPixel(x, 0), black)) << x;
+      EXPECT_TRUE(SameColour(WindowPixel(x, barH - 2), black)) << x;
+      EXPECT_TRUE(SameColour(WindowPixel(x, wh / 2), white)) << x;
+      EXPECT_TRUE(SameColour(WindowPixel(x, wh - barH + 1), black)) << x;
+      EXPECT_TRUE(SameColour(WindowPixel(x, wh - 1), black)) << x;
+    }
+  }
 }
 
 TEST_F(DisplayTest, SavedCanvasReadsBackAsTheSamePixels) {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "platform/gfx_fixtures.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "support/gfx_fixtures.h"
 
 namespace {
 
@@ -117,7 +117,8 @@ TEST_F(DrawTest, BlendModesShareATextureOnlyWhereTheirTexelsAgree) {
     std::vector<Rgba> px;  // a row; black is the transparent colour
     bool maskIsAlpha, solidIsAlpha;
   } cases[] = {
-      {"opaque: one texture", {kRed, kBlue, kWhite}, true, true},
+      // Solid draws are copies in the canvas's own format, a texture apart.
+      {"opaque: mask and alpha one texture", {kRed, kBlue, kWhite}, true, false},
       // The clear texel takes its neighbour's colour in the mask and alpha
       // textures; solid shows its own black.
       {"alpha 0 and 255: solid apart", {kRed, {0, 0, 0, 255}, kBlue}, true, false},
@@ -151,7 +152,11 @@ TEST_F(DrawTest, BlendModesShareATextureOnlyWhereTheirTexelsAgree) {
     SDL_Texture* alpha = ImageCellTexture(img.get(), 0, IMAGE_TEX_BLEND, &src);
     ASSERT_TRUE(alpha);
     EXPECT_EQ(ImageCellTexture(img.get(), 0, IMAGE_TEX_MASK, &src) == alpha, c.maskIsAlpha);
-    EXPECT_EQ(ImageCellTexture(img.get(), 0, IMAGE_TEX_SOLID, &src) == alpha, c.solidIsAlpha);
+    SDL_Texture* solid = ImageCellTexture(img.get(), 0, IMAGE_TEX_SOLID, &src);
+    EXPECT_EQ(solid == alpha, c.solidIsAlpha);
+    Uint32 format = 0;
+    ASSERT_EQ(SDL_QueryTexture(solid, &format, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(format, CanvasPixelFormat());
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/gfx_fixtures.h"
 #include "platform/platform.h"
+#include "support/gfx_fixtures.h"
 
 namespace {
 

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
+#include "world/world.h"
 
 namespace {
 
@@ -85,6 +88,40 @@ TEST(Paths, CreatedPathsKeepTheExistingPrefix) {
   ASSERT_TRUE(WriteFileAtomic(t.Path() + "/world\\meadow\\sub\\x.dat", "ab", 2));
   EXPECT_EQ(t.Read("World/Meadow/Sub/x.dat"), "ab");
   EXPECT_FALSE(MakeDirectory(t.Path() + "/World/Meadow/keep/below"));  // a file is in the way
+}
+
+// A script asks for the same name every frame: the match is made once and
+// kept, until a world or a level loads (they drop the matches) or the game
+// itself changes the folder tree.
+TEST(Paths, CaseMatchesAreKeptUntilDroppedAndTheGamesOwnChangesDropThem) {
+  TempFolder t;
+  t.Write("Draw/Sky.PNG", "one");
+  const std::string asked = t.Path() + "/draw\\sky.png";
+  EXPECT_EQ(ResolvePath(asked), t / "Draw/Sky.PNG");
+  // Renamed behind the game's back: the match stands...
+  ASSERT_EQ(std::rename((t / "Draw/Sky.PNG").c_str(), (t / "Draw/SKY.png").c_str()), 0);
+  EXPECT_EQ(ResolvePath(asked), t / "Draw/Sky.PNG");
+  // ...until the matches are dropped, as loading a world or a level does.
+  ForgetResolvedPaths();
+  EXPECT_EQ(ResolvePath(asked), t / "Draw/SKY.png");
+  EXPECT_EQ(ReadAll(asked), "one");
+
+  // Each call that changes the tree drops them itself.
+  ASSERT_TRUE(DeleteFile(asked));
+  EXPECT_EQ(PathKind(asked), 0);
+  ASSERT_TRUE(WriteFileAtomic(t.Path() + "/draw\\sky.pNG", "two", 3));
+  EXPECT_EQ(ResolvePath(asked), t / "Draw/sky.pNG");
+  EXPECT_EQ(ReadAll(asked), "two");
+  const std::string cloud = t.Path() + "/draw\\cloud.png";
+  EXPECT_EQ(PathKind(cloud), 0);
+  ASSERT_TRUE(RenameFile(asked, t / "Draw/Cloud.PNG"));
+  EXPECT_EQ(ReadAll(cloud), "two");
+  const std::string fresh = t.Path() + "/draw\\new.txt";
+  EXPECT_EQ(PathKind(fresh), 0);
+  TStreamPtr w = OpenFileWrite(t / "Draw/New.TXT");
+  ASSERT_TRUE(w);
+  CloseFileStream(w);
+  EXPECT_EQ(PathKind(fresh), 1);
 }
 
 TEST(Paths, PathKindAndFileOperations) {

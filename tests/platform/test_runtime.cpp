@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "support/event_log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -173,13 +175,10 @@ TEST(Random, RandomRealIsHalfOpen) {
 }
 
 TEST(Runtime, PrintLineWritesAndReports) {
-  std::vector<std::string> events;
-  auto saved = Hooks().onEvent;
-  Hooks().onEvent = [&](const std::string& e) { events.push_back(e); };
+  EventLog events;
   testing::internal::CaptureStdout();
   PrintLine("Deleted Use!");
   std::string out = testing::internal::GetCapturedStdout();
-  Hooks().onEvent = saved;
   EXPECT_EQ(out, "Deleted Use!\n");
   EXPECT_EQ(events, std::vector<std::string>{"print Deleted Use!"});
 }

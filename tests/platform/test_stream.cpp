@@ -6,7 +6,9 @@
 
 #include <climits>
 
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
+#include "world/world.h"
 
 namespace {
 

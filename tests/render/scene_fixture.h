@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "platform/gfx_fixtures.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
+#include "sim/sim_state.h"
+#include "support/gfx_fixtures.h"
 
 inline const Rgba kGrey = {100, 100, 100, 255};
 inline const Rgba kBlack = {0, 0, 0, 255};
@@ -101,41 +105,5 @@ class SceneTest : public ::testing::Test {
     if (!ReadCanvas(&rgba, &w, &h) || x < 0 || y < 0 || x >= w || y >= h) return {-1, -1, -1, -1};
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
     return {p[0], p[1], p[2], p[3]};
-  }
-
-  static std::shared_ptr<WType> AddWall(int tip, float x, float y, int hide = 0) {
-    auto w = std::make_shared<WType>();
-    w->tip = tip;
-    w->x = x;
-    w->y = y;
-    w->hide = hide;
-    WallList.Append(w);
-    return w;
-  }
-  static std::shared_ptr<BType> AddPiece(int tip, float x, float y) {
-    auto b = std::make_shared<BType>();
-    b->tip = tip;
-    b->x = x;
-    b->y = y;
-    BackList.Append(b);
-    return b;
-  }
-  static std::shared_ptr<EType> AddEnemy(int tip, float x, float y, int dir, int hide = 0) {
-    auto e = std::make_shared<EType>();
-    e->tip = tip;
-    e->x = x;
-    e->y = y;
-    e->dir = dir;
-    e->hide = hide;
-    EnemyList.Append(e);
-    return e;
-  }
-  static std::shared_ptr<IType> AddItem(int tip, float x, float y) {
-    auto i = std::make_shared<IType>();
-    i->tip = tip;
-    i->x = x;
-    i->y = y;
-    ItemList.Append(i);
-    return i;
   }
 };

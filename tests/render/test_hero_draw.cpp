@@ -6,7 +6,15 @@
 #include <cmath>
 #include <string>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "render/render_state.h"
 #include "render/scene_fixture.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -209,9 +217,9 @@ TEST_F(ArrowTest, ALaterTargetMustBeMoreThanFiftyNearer) {
   for (const Case& c : cases) {
     ItemList.Clear();
     Fill(kBlack);
-    AddItem(7, 300 + 300, 300);               // distance 300
-    AddItem(7, 300, 300 + c.secondDistance);  // then nearer
-    AddItem(9, 310, 300);                     // an exit does not count yet
+    Add(ItemList, {.x = 300 + 300, .y = 300, .tip = 7});               // distance 300
+    Add(ItemList, {.x = 300, .y = 300 + c.secondDistance, .tip = 7});  // then nearer
+    Add(ItemList, {.x = 310, .y = 300, .tip = 9});                     // an exit does not count yet
     DrawFairyArrow(1.0);
     EXPECT_EQ(ArrowAt(600, 300), !c.pointsAtSecond) << c.secondDistance;
     EXPECT_EQ(ArrowAt(300, 300 + c.secondDistance), c.pointsAtSecond) << c.secondDistance;
@@ -228,8 +236,8 @@ TEST_F(ArrowTest, AfterTheQuestANearExitHidesTheArrow) {
   for (const Case& c : cases) {
     ItemList.Clear();
     Fill(kBlack);
-    AddItem(9, 300 + c.distance, 300);
-    AddItem(7, 500, 500);  // quest items no longer count
+    Add(ItemList, {.x = 300 + c.distance, .y = 300, .tip = 9});
+    Add(ItemList, {.x = 500, .y = 500, .tip = 7});  // quest items no longer count
     DrawFairyArrow(1.0);
     EXPECT_EQ(ArrowAt(300 + c.distance, 300), c.shown) << c.distance;
     EXPECT_FALSE(ArrowAt(500, 500));
@@ -243,7 +251,7 @@ TEST_F(ArrowTest, AfterTheQuestANearExitHidesTheArrow) {
 
 TEST_F(ArrowTest, ATargetOffScreenHoldsTheArrowInsideTheEdgePointingAtIt) {
   Fairy = 1;
-  AddItem(7, 5000, 300);
+  Add(ItemList, {.x = 5000, .y = 300, .tip = 7});
   DrawFairyArrow(1.0);
   // 40 pixels inside the right edge at the target's height, turned by 90:
   // its tip (the white half, tinted with blue 255) points right.
@@ -268,7 +276,7 @@ TEST_F(ArrowTest, ATargetOffScreenHoldsTheArrowInsideTheEdgePointingAtIt) {
 
 TEST_F(ArrowTest, OnScreenTheArrowLiesOnTheTargetAlongTheLineFromTheHero) {
   Fairy = 1;
-  AddItem(7, 300, 600);  // straight below: turned by 180, the tip down
+  Add(ItemList, {.x = 300, .y = 600, .tip = 7});  // straight below: turned by 180, the tip down
   DrawFairyArrow(1.0);
   EXPECT_EQ(Pixel(300, 600 + 4).b, 255);
   EXPECT_EQ(Pixel(300, 600 - 4).b, 0);

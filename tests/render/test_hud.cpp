@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "render/render_state.h"
 #include "render/scene_fixture.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

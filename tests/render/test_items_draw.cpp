@@ -8,10 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "platform/gfx_fixtures.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/gfx_fixtures.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -148,24 +155,6 @@ class ItemsDrawTest : public ::testing::Test {
     SetColorRGB(DrawColorR, DrawColorG, DrawColorB);
   }
 
-  static std::shared_ptr<IType> AddItem(int kind) {
-    auto it = std::make_shared<IType>();
-    it->tip = kind;
-    it->x = kViewX + kSx;
-    it->y = kViewY + kSy;
-    it->anim = 1;
-    ItemList.Append(it);
-    return it;
-  }
-  static std::shared_ptr<PType> AddParticle(int kind) {
-    auto p = std::make_shared<PType>();
-    p->tip = kind;
-    p->x = kViewX + kSx;
-    p->y = kViewY + kSy;
-    ParticleList.Append(p);
-    return p;
-  }
-
   Rgba Pixel(int x, int y) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
@@ -279,7 +268,7 @@ TEST_F(ItemsDrawTest, EachItemKindDrawsItsPictureAndCell) {
   for (const ItemCase& c : cases) {
     SCOPED_TRACE(c.what + ", kind " + std::to_string(c.kind));
     Clear();
-    auto it = AddItem(c.kind);
+    auto it = Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = c.kind, .anim = 1});
     it->a = c.a;
     it->anim = c.anim;
     it->id = c.id;
@@ -307,7 +296,7 @@ TEST_F(ItemsDrawTest, ExitGateIsMirroredDuringTheFirstHalfOfItsSwing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "a " << c.a << ", anim " << c.anim);
     Clear();
-    auto gate = AddItem(9);
+    auto gate = Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 9, .anim = 1});
     gate->a = c.a;
     gate->anim = c.anim;
     DrawItems();
@@ -319,7 +308,7 @@ TEST_F(ItemsDrawTest, ExitGateIsMirroredDuringTheFirstHalfOfItsSwing) {
 TEST_F(ItemsDrawTest, CupBobsOverItsShineAndAMissingCupLeavesTheShine) {
   // At TimeMs 1,000,000 the bob is Int(Sin(90 - 500000) x 2) = Int(1.53) = 1:
   // the 6-pixel cup covers rows 58..63 rather than 57..62.
-  auto cup = AddItem(10);
+  auto cup = Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 10, .anim = 1});
   cup->id = 3;
   DrawItems();
   EXPECT_TRUE(Shows(0, 3, kCup3, 0));
@@ -328,7 +317,7 @@ TEST_F(ItemsDrawTest, CupBobsOverItsShineAndAMissingCupLeavesTheShine) {
   for (int id : {0, 26, 100, -1, INT_MIN}) {
     SCOPED_TRACE(id);
     Clear();
-    AddItem(10)->id = id;
+    Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 10, .anim = 1})->id = id;
     DrawItems();
     EXPECT_TRUE(Shows(0, 1, Pfx(30), 0));
     EXPECT_TRUE(Shows(0, -3, kNothing));
@@ -339,7 +328,7 @@ TEST_F(ItemsDrawTest, NeonOfTheChallengeSignFollowsTheClock) {
   // Cell = (TimeMs x 0.01) mod 3: 10000 mod 3 = 1, 10001 mod 3 = 2, 10002 mod 3 = 0.
   for (int cell : {1, 2, 0}) {
     Clear();
-    AddItem(45);
+    Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 45, .anim = 1});
     DrawItems();
     EXPECT_TRUE(Shows(0, -35, kNeon, cell)) << cell;
     AdvanceVirtualClock(100);
@@ -363,9 +352,9 @@ TEST_F(ItemsDrawTest, HiddenItemsFollowTheEyeRule) {
     SetBlendMode(BLEND_ALPHA);
     EyeSkill = k.eye;
     SceneEyeAlpha = k.eye ? 0.5 : 0.0;
-    AddItem(26)->hide = k.hide;
+    Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 26, .anim = 1})->hide = k.hide;
     // A visible coin after it, 20 pixels right, at full alpha again.
-    AddItem(27)->x += 20;
+    Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 27, .anim = 1})->x += 20;
     DrawItems();
     if (!k.drawn)
       EXPECT_TRUE(Shows(0, 0, kNothing));
@@ -383,12 +372,12 @@ TEST_F(ItemsDrawTest, MapSignTurnsRedWhileTheHeroTouchesIt) {
   for (float away : {0.0f, 30.0f, 60.0f, 200.0f}) {
     SCOPED_TRACE(away);
     Clear();
-    auto sign = AddItem(54);
+    auto sign = Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 54, .anim = 1});
     sign->a = 1;
     HeroX = sign->x + away;
     HeroY = sign->y;
     // A second item after the sign shows the world tint came back.
-    AddItem(27)->x += 20;
+    Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 27, .anim = 1})->x += 20;
     DrawItems();
     // Boxes of 40 + 15 and 2 + 15 pixels touch up to 28 + 8 apart.
     const bool touching = away <= 36;
@@ -434,7 +423,7 @@ TEST_F(ItemsDrawTest, BoardSignShowsItsLineOfTheWorldSetAndItsIdInGreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Clear();
-    auto sign = AddItem(51);
+    auto sign = Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 51, .anim = 1});
     sign->name = c.name;
     sign->id = 7;
     DrawItems();
@@ -472,7 +461,7 @@ TEST_F(ItemsDrawTest, EveryKindRestoresTheDrawingState) {
   for (int kind = -3; kind <= 65; ++kind) {
     for (int hide : {0, 1}) {
       Clear();
-      auto it = AddItem(kind);
+      auto it = Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = kind, .anim = 1});
       it->hide = hide;
       it->a = 0.3f;
       it->trig = 50;
@@ -486,7 +475,7 @@ TEST_F(ItemsDrawTest, EveryKindRestoresTheDrawingState) {
       expectRestored("item kind " + std::to_string(kind));
     }
     Clear();
-    auto p = AddParticle(kind);
+    auto p = Add(ParticleList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = kind});
     p->t = 30;
     p->n = 45;
     p->vid = 2;
@@ -518,7 +507,7 @@ TEST_F(ItemsDrawTest, BagsLieOnTheGroundInTheirOwnStep) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Clear();
-    auto it = AddItem(c.kind);
+    auto it = Add(ItemList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = c.kind, .anim = 1});
     it->id = c.id;
     it->hide = c.hide;
     DrawItems();
@@ -603,7 +592,7 @@ TEST_F(ItemsDrawTest, EachParticleKindDrawsInItsPass) {
     SCOPED_TRACE(c.what + ", kind " + std::to_string(c.kind));
     auto run = [&](void (*pass)(), const std::vector<Probe>& probes, const char* name) {
       Clear();
-      auto p = AddParticle(c.kind);
+      auto p = Add(ParticleList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = c.kind});
       p->a = c.a;
       p->t = c.t;
       p->n = c.n;
@@ -623,7 +612,7 @@ TEST_F(ItemsDrawTest, EachParticleKindDrawsInItsPass) {
 TEST_F(ItemsDrawTest, HeroAuraIsDrawnOnTheHeroAndTheFinishLineAcrossTheArea) {
   HeroX = kViewX + 30;
   HeroY = kViewY + 30;
-  auto aura = AddParticle(0);
+  auto aura = Add(ParticleList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 0});
   aura->t = 25;  // scale 1
   aura->a = 1;
   DrawParticlesPass2();
@@ -633,7 +622,7 @@ TEST_F(ItemsDrawTest, HeroAuraIsDrawnOnTheHeroAndTheFinishLineAcrossTheArea) {
   // 22 posts 48 pixels apart from the area's left edge, at the particle's y.
   Clear();
   LevelLeft = static_cast<int>(kViewX) + 10;
-  AddParticle(46)->x = kViewX + 5000;
+  Add(ParticleList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 46})->x = kViewX + 5000;
   DrawParticlesPass2();
   for (int sx : {10, 58, 106, 154}) EXPECT_TRUE(Shows(sx - kSx, 0, kFinish, 0)) << sx;
   for (int sx : {34, 82, 130}) EXPECT_TRUE(Shows(sx - kSx, 0, kNothing)) << sx;
@@ -659,7 +648,7 @@ TEST_F(ItemsDrawTest, SparkCoolsFromRedToYellow) {
     SCOPED_TRACE(c.t);
     Clear();
     SetBlendMode(BLEND_ALPHA);
-    AddParticle(2)->t = c.t;
+    Add(ParticleList, {.x = kViewX + kSx, .y = kViewY + kSy, .tip = 2})->t = c.t;
     DrawParticlesPass2();
     EXPECT_TRUE(SameColor(Pixel(kSx, kSy), c.want, 2));
   }

@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "render/render_state.h"
 #include "render/scene_fixture.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
 
 namespace {
 

@@ -6,7 +6,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "render/render_state.h"
 #include "render/scene_fixture.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -172,17 +181,17 @@ TEST_F(SceneTest, LayersComeInTheirOrder) {
   Open(200, 200);
   // One spot, four layers of shrinking size: piece, hero, wall, enemy.
   ImageLib[2][5] = Solid(70, 70, kGreen);
-  AddPiece(5, 100, 100);
+  Add(BackList, {.tip = 5, .x = 100, .y = 100});
   HeroImage = Solid(50, 50, kBlue);
   HeroX = 100;
   HeroY = 101;  // the hero is drawn one pixel above his position
   CameraX = 100;
   CameraY = 100;
   ImageLib[1][9] = Solid(30, 30, kRed);
-  AddWall(9, 100, 100);
+  Add(WallList, {.tip = 9, .x = 100, .y = 100});
   EnemyImages[1] = Solid(10, 10, kYellow);
   EnemAi[1] = 1;
-  AddEnemy(1, 100, 100, 1);
+  Add(EnemyList, {.x = 100, .y = 100, .tip = 1, .dir = 1});
   DrawScene();
   EXPECT_TRUE(SameColor(Pixel(100, 100), kYellow));     // enemies over walls
   EXPECT_TRUE(SameColor(Pixel(100 + 10, 100), kRed));   // walls over the hero
@@ -194,7 +203,7 @@ TEST_F(SceneTest, LayersComeInTheirOrder) {
 TEST_F(SceneTest, TheWorldTintColoursTheLevel) {
   Open(64, 48);
   ImageLib[1][1] = Solid(10, 10, kWhite);
-  AddWall(1, 32, 24);
+  Add(WallList, {.tip = 1, .x = 32, .y = 24});
   struct Case {
     int r, g, b;
     int tv;
@@ -211,9 +220,9 @@ TEST_F(SceneTest, HiddenWallsShowOnlyWithTheEyeSkill) {
   Open(64, 48);
   SetBlendMode(BLEND_ALPHA);  // the alpha blending option
   ImageLib[1][1] = Solid(8, 8, kRed);
-  AddWall(1, 10, 24, 0);
-  AddWall(1, 30, 24, 1);
-  AddWall(1, 50, 24, 2);
+  Add(WallList, {.tip = 1, .x = 10, .y = 24, .hide = 0});
+  Add(WallList, {.tip = 1, .x = 30, .y = 24, .hide = 1});
+  Add(WallList, {.tip = 1, .x = 50, .y = 24, .hide = 2});
   DrawScene();
   EXPECT_TRUE(SameColor(Pixel(10, 24), kRed));
   EXPECT_TRUE(SameColor(Pixel(30, 24), kBlack));
@@ -238,13 +247,13 @@ TEST_F(SceneTest, EnemiesTurnByTheirClass) {
   EnemyImages[2] = Halves(20, 20, kRed, kBlue);  // turret: class 19
   EnemyImages[3] = Halves(20, 20, kRed, kBlue);  // a walker
   EnemAi = {0, 20, 19, 1, 0, 0};
-  AddEnemy(1, 20, 30, 1);
-  AddEnemy(2, 60, 30, -1)->CellEye = 180;
-  AddEnemy(3, 100, 30, -1);
-  AddEnemy(3, 140, 30, 1);
-  AddEnemy(3, 180, 30, 1, 1);
-  AddEnemy(4, 180, 30, 1);   // no picture
-  AddEnemy(99, 180, 30, 1);  // outside the tables
+  Add(EnemyList, {.x = 20, .y = 30, .tip = 1, .dir = 1});
+  Add(EnemyList, {.x = 60, .y = 30, .tip = 2, .dir = -1})->CellEye = 180;
+  Add(EnemyList, {.x = 100, .y = 30, .tip = 3, .dir = -1});
+  Add(EnemyList, {.x = 140, .y = 30, .tip = 3, .dir = 1});
+  Add(EnemyList, {.x = 180, .y = 30, .tip = 3, .dir = 1, .hide = 1});
+  Add(EnemyList, {.x = 180, .y = 30, .tip = 4, .dir = 1});   // no picture
+  Add(EnemyList, {.x = 180, .y = 30, .tip = 99, .dir = 1});  // outside the tables
   DrawScene();
   EXPECT_TRUE(SameColor(Pixel(20, 25), kBlue));  // upside down
   EXPECT_TRUE(SameColor(Pixel(20, 35), kRed));
@@ -265,7 +274,7 @@ TEST_F(SceneTest, TrainPiecesWrapRoundTheArea) {
   Open(1024, 100);
   ImageLib[2][1] = Solid(100, 20, kGreen);
   Train = 5;
-  auto piece = AddPiece(1, 1000, 50);
+  auto piece = Add(BackList, {.tip = 1, .x = 1000, .y = 50});
   DrawScene();
   // Drawn at 1000 and, as 1000 + 50 reaches 1024, at -24 as well.
   EXPECT_TRUE(SameColor(Pixel(1000, 50), kGreen));
@@ -293,7 +302,7 @@ TEST_F(SceneTest, LiftPiecesWrapVertically) {
   Open(100, 1000);  // the area from 0 to 1000, as high as the display
   ImageLib[2][1] = Solid(20, 100, kGreen);
   Lift = 4;
-  auto piece = AddPiece(1, 50, 30);
+  auto piece = Add(BackList, {.tip = 1, .x = 50, .y = 30});
   DrawScene();
   EXPECT_TRUE(SameColor(Pixel(50, 30 + 768), kGreen));  // 30 - 50 is above the top
   EXPECT_FLOAT_EQ(piece->y, 34);

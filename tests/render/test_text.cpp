@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/core_state.h"
 #include "platform/platform.h"
-#include "platform/temp_folder.h"
 #include "render/render.h"
+#include "render/render_state.h"
+#include "render/text.h"
+#include "support/temp_folder.h"
+#include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

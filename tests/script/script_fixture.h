@@ -10,9 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
+#include "support/event_log.h"
+#include "support/records.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 class ScriptFixture : public ::testing::Test {
  protected:
@@ -27,7 +35,6 @@ class ScriptFixture : public ::testing::Test {
     ScreenMode = "game";
     SoundOption = 1;
     savedHooks = Hooks();
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
   }
   void TearDown() override {
     for (auto it = swapped.rbegin(); it != swapped.rend(); ++it)
@@ -43,18 +50,10 @@ class ScriptFixture : public ::testing::Test {
     dir.Write("world/demo/" + rel, text);
   }
 
-  // Appends a block with its lines as the level reader stores them (a
-  // blank appended to every non-empty line that lacks one).
+  // The script benchmark's way to add a block; the tests use the toolkit's
+  // Add(ScriptList, Block(...)) directly.
   std::shared_ptr<SCType> AddBlock(const std::string& name, const std::vector<std::string>& lines) {
-    auto b = std::make_shared<SCType>();
-    b->name[0] = name;
-    for (size_t i = 0; i < lines.size() && i < 24; ++i) {
-      std::string l = lines[i];
-      if (!l.empty() && l.back() != ' ') l += ' ';
-      b->name[i + 1] = l;
-    }
-    ScriptList.Append(b);
-    return b;
+    return Add(ScriptList, Block(name, lines));
   }
 
   void Swap(const std::string& word, ScriptHandler h) {
@@ -63,15 +62,9 @@ class ScriptFixture : public ::testing::Test {
     swapped.emplace_back(word, old);
   }
 
-  int CountEvents(const std::string& e) const {
-    int n = 0;
-    for (const auto& x : events) n += x == e;
-    return n;
-  }
-
   TempFolder dir;
   std::string oldDir;
-  std::vector<std::string> events;
+  EventLog events;
   PlatformHooks savedHooks;
   std::vector<std::pair<std::string, ScriptHandler>> swapped;
 };

@@ -8,8 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx_fixtures.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/gfx_fixtures.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "script/script.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "support/demo_world_fixture.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

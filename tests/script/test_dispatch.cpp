@@ -8,8 +8,14 @@
 #include <numeric>
 #include <set>
 
-#include "core/state_helpers.h"
+#include "core/core_state.h"
+#include "core/records.h"
+#include "script/script.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/state_helpers.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -121,14 +127,14 @@ TEST_F(ScriptDispatch, HandlerlessWordsReportOnce) {
     EXPECT_EQ(ExecScriptCommand("enem-new", "5", "", "", ""), 0);
   }
   EXPECT_EQ(RunScriptLine("draw-text 1 2 "), 0);
-  EXPECT_EQ(CountEvents("unimplemented enem-new"), 1);
-  EXPECT_EQ(CountEvents("unimplemented draw-text"), 1);
+  EXPECT_EQ(events.Count("unimplemented enem-new"), 1);
+  EXPECT_EQ(events.Count("unimplemented draw-text"), 1);
 
   // Inside a failed test the line does not run.
   EXPECT_EQ(RunScriptLine("if score = 99 "), 0);
   EXPECT_EQ(RunScriptLine("set-scale 2 "), 0);
   EXPECT_EQ(RunScriptLine("end if "), 0);
-  EXPECT_EQ(CountEvents("unimplemented set-scale"), 0);
+  EXPECT_EQ(events.Count("unimplemented set-scale"), 0);
 
   events.clear();
   for (const ScriptCommand& c : ScriptCommandTable()) {
@@ -146,7 +152,7 @@ TEST_F(ScriptDispatch, HandlerlessWordsReportOnce) {
   for (const std::string& w : awaiting) ExecScriptCommand(w, "", "", "", "");
   for (const std::string& w : awaiting) {
     const bool reported = w == "enem-new" || w == "draw-text";
-    EXPECT_EQ(CountEvents("unimplemented " + w), reported ? 0 : 1) << w;
+    EXPECT_EQ(events.Count("unimplemented " + w), reported ? 0 : 1) << w;
   }
 }
 
@@ -395,7 +401,7 @@ TEST_F(ScriptDispatch, SettersWithRulesOfTheirOwn) {
   RunScriptLine("hero-ice ");
   EXPECT_EQ(HeroIce, 100);
   EXPECT_EQ(HeroHide, 7);
-  EXPECT_EQ(CountEvents("sfx over"), 1);
+  EXPECT_EQ(events.Count("sfx over"), 1);
   RunScriptLine("hero-ice 0 ");  // only an empty word means 100
   EXPECT_EQ(HeroIce, 0);
 

@@ -3,8 +3,15 @@
 // scripts, the cutscene and help pages.
 #include <gtest/gtest.h>
 
-#include "core/state_helpers.h"
+#include "core/core_state.h"
+#include "platform/platform.h"
+#include "script/script.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
+#include "support/state_helpers.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -75,22 +82,22 @@ TEST_F(ScriptRunner, FailedIfSkipsToItsOwnEndIf) {
   for (const Case& c : cases) {
     ScriptList.Clear();
     Score = 0;
-    AddBlock("b", c.lines);
+    Add(ScriptList, Block("b", c.lines));
     RunLevelScripts();
     EXPECT_EQ(Score, c.score) << c.what;
   }
 }
 
 TEST_F(ScriptRunner, EveryBlockStartsWithNothingSkipped) {
-  AddBlock("open", {kFailingIf, "score + 1"});  // never closed
-  AddBlock("next", {"score + 10"});
+  Add(ScriptList, Block("open", {kFailingIf, "score + 1"}));  // never closed
+  Add(ScriptList, Block("next", {"score + 10"}));
   SkipDepth = 7;
   RunLevelScripts();
   EXPECT_EQ(Score, 10);
   EXPECT_EQ(SkipDepth, 0);  // "next" left it as its own lines did
 
   // A named block and a file start from 0 too.
-  AddBlock("named", {"/ line 1 is not run by name", "score + 100"});
+  Add(ScriptList, Block("named", {"/ line 1 is not run by name", "score + 100"}));
   SkipDepth = 3;
   RunNamedScript("named");
   EXPECT_EQ(Score, 110);
@@ -125,11 +132,12 @@ TEST_F(ScriptRunner, EveryLineOfEveryFullBlockRunsEachFrame) {
 }
 
 TEST_F(ScriptRunner, LevelBlocksDeleteStopAndDataBlocks) {
-  auto deleted = AddBlock("once", {"score + 1", "score + 2", "delete", "score + 1000"});
-  AddBlock("stops", {"l-1 + 1", "l-2 + 1", "!", "l-3 + 1"});
-  AddBlock("init", {"score + 100000"});
-  AddBlock("art", {"score + 100000"});
-  AddBlock("art2", {"l-4 + 1"});  // read as data by the level, and also run
+  auto deleted =
+      Add(ScriptList, Block("once", {"score + 1", "score + 2", "delete", "score + 1000"}));
+  Add(ScriptList, Block("stops", {"l-1 + 1", "l-2 + 1", "!", "l-3 + 1"}));
+  Add(ScriptList, Block("init", {"score + 100000"}));
+  Add(ScriptList, Block("art", {"score + 100000"}));
+  Add(ScriptList, Block("art2", {"l-4 + 1"}));  // read as data by the level, and also run
   for (int frame = 0; frame < 3; ++frame) RunLevelScripts();
   EXPECT_EQ(Score, 3);
   EXPECT_FALSE(ScriptList.Contains(deleted.get()));
@@ -147,8 +155,8 @@ TEST_F(ScriptRunner, LevelBlocksDeleteStopAndDataBlocks) {
 }
 
 TEST_F(ScriptRunner, NamedBlockRunsFromLineTwoOfTheFirstOfItsName) {
-  AddBlock("door", {"!", "score + 1", "score + 2"});
-  AddBlock("door", {"!", "score + 1000"});
+  Add(ScriptList, Block("door", {"!", "score + 1", "score + 2"}));
+  Add(ScriptList, Block("door", {"!", "score + 1000"}));
   RunLevelScripts();  // the per-frame pass stops at line 1
   EXPECT_EQ(Score, 0);
   RunNamedScript("door");
@@ -157,8 +165,8 @@ TEST_F(ScriptRunner, NamedBlockRunsFromLineTwoOfTheFirstOfItsName) {
   EXPECT_EQ(Score, 3);
 
   // "delete" in a named run removes the block; "!" ends the run.
-  auto gone = AddBlock("trap", {"", "score + 10", "delete", "score + 1000"});
-  AddBlock("halt", {"", "score + 100", "!", "score + 1000"});
+  auto gone = Add(ScriptList, Block("trap", {"", "score + 10", "delete", "score + 1000"}));
+  Add(ScriptList, Block("halt", {"", "score + 100", "!", "score + 1000"}));
   RunNamedScript("trap");
   RunNamedScript("halt");
   EXPECT_EQ(Score, 113);
@@ -176,9 +184,9 @@ int ToHelp(const ScriptWords&) {
 
 TEST_F(ScriptRunner, LeavingTheGameEndsTheBlockButLaterBlocksRunALine) {
   Swap("scene", ToCutscene);
-  AddBlock("a", {"score + 1", "scene 1", "score + 1000"});
-  AddBlock("b", {"score + 10", "score + 1000"});
-  AddBlock("c", {"score + 100", "score + 1000"});
+  Add(ScriptList, Block("a", {"score + 1", "scene 1", "score + 1000"}));
+  Add(ScriptList, Block("b", {"score + 10", "score + 1000"}));
+  Add(ScriptList, Block("c", {"score + 100", "score + 1000"}));
   RunLevelScripts();
   EXPECT_EQ(Score, 111);
 
@@ -187,7 +195,8 @@ TEST_F(ScriptRunner, LeavingTheGameEndsTheBlockButLaterBlocksRunALine) {
   ScriptList.Clear();
   Score = 0;
   ScreenMode = "help";
-  AddBlock("page", {"", "score + 1", "help x", "score + 10", "scene 1", "score + 1000"});
+  Add(ScriptList,
+      Block("page", {"", "score + 1", "help x", "score + 10", "scene 1", "score + 1000"}));
   RunNamedScript("page");
   EXPECT_EQ(Score, 11);
 }
@@ -204,7 +213,7 @@ TEST_F(ScriptRunner, NestedRunnerSharesTheSkipDepth) {
   // The nested script leaves a failed "if" open: the interrupted block goes
   // on skipping until an "end if" closes it.
   WorldFile("bin/know.sss", "score + 1\n" + std::string(kFailingIf) + "\nscore + 1000\n");
-  AddBlock("b", {"hero-tele 1", "score + 10", "end if", "score + 100"});
+  Add(ScriptList, Block("b", {"hero-tele 1", "score + 10", "end if", "score + 100"}));
   RunLevelScripts();
   EXPECT_EQ(Score, 101);
 
@@ -213,7 +222,7 @@ TEST_F(ScriptRunner, NestedRunnerSharesTheSkipDepth) {
   ScriptList.Clear();
   Score = 0;
   WorldFile("bin/know.sss", "score + 1\n");
-  AddBlock("b", {kFailingIf, "hero-tele 1", "end if", "hero-tele 1", "score + 10"});
+  Add(ScriptList, Block("b", {kFailingIf, "hero-tele 1", "end if", "hero-tele 1", "score + 10"}));
   RunLevelScripts();
   EXPECT_EQ(Score, 11);
 }
@@ -422,14 +431,14 @@ TEST_F(ScriptRunner, BlockEmptiedWhileItRunsFindsOnlyEmptyLines) {
     }
     return 0;
   });
-  AddBlock("a", {"score + 1", "load-lvl 2", "score + 10"});
-  AddBlock("b", {"score + 100"});
+  Add(ScriptList, Block("a", {"score + 1", "load-lvl 2", "score + 10"}));
+  Add(ScriptList, Block("b", {"score + 100"}));
   RunLevelScripts();
   EXPECT_EQ(Score, 1);
   EXPECT_EQ(ScriptList.Count(), 0);
 
   // A block whose line changes between frames runs its new text.
-  auto b = AddBlock("c", {"score + 1"});
+  auto b = Add(ScriptList, Block("c", {"score + 1"}));
   RunLevelScripts();
   b->name[1] = "score + 1000 ";
   RunLevelScripts();

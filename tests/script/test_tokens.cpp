@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -1,17 +1,12 @@
 // Level 1 of the demo world as the game loads it, for the hero's tests and
 // benchmark: the built installation, its world and the level, with the
-// hero's area entered.
+// hero's area entered by the level load.
 #pragma once
 
 #include <string>
 
-#include "sim/sim.h"
-
 // Start-up pictures, world 0 and level n from the built installation (the
 // working folder becomes the build folder); false when the level is missing.
 bool StartDemoLevel(int n);
-// The live walls, rectangle and water of the area that holds the hero's x,
-// built from the level's templates when no area entry has built them.
-void EnterHeroAreaIfNeeded();
 // Back to the folder and the state of before.
 void EndDemoLevel(const std::string& oldDir);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/records.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
-
-// A picture of one w x h cell (an opaque PNG loaded from a scratch file);
-// pictures are cached by size. The handle is centred when centred is true.
-TImagePtr BoxImage(int w, int h, bool centred = true);
+#include "support/event_log.h"
+#include "support/gfx_fixtures.h"
 
 class SimTest : public ::testing::Test {
  protected:
@@ -22,17 +22,9 @@ class SimTest : public ::testing::Test {
   void TearDown() override;
   // The fraction of its range every following random draw gives (0 <= u < 1).
   void SetRandomFraction(double u);
-  // Names of the sound effects reported since the last call, in order.
-  std::vector<std::string> TakeSounds();
   // Lets every sound cooldown run out.
   void PassCooldowns() { AdvanceVirtualClock(1000); }
-  // A wall appended to WallList (its picture is ImageLib[1][tip]).
-  std::shared_ptr<WType> AddWall(int tip, float x, float y, int pro = 0, int hide = 0);
-  // An item template of an area, appended to ItemTemplates.
-  static std::shared_ptr<RIType> AddTemplate(int kind, int x, int y, int id, int area = 1);
-  // A template of area 1 and the live item an area entry builds from it.
-  static std::shared_ptr<IType> AddItem(int kind, int x, int y, int id = 0);
-  std::vector<std::string> events_;
+  EventLog events_;
 };
 
 // The particles of ParticleList, in order.

@@ -8,9 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/event_log.h"
+#include "support/records.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -25,10 +34,9 @@ class AreaTest : public ::testing::Test {
     SensorImage = BoxImage(2, 2);
     HeroBoxImage = BoxImage(26, 56);
     ScreenMode = "game";
-    AddAreaRecord(1, 0, 100, 2048);
-    AddAreaRecord(2, kArea2X, 232, 1024);
+    Add(AreaList, {.x = 0, .y = 100, .size = 2048, .n = 1});
+    Add(AreaList, {.x = kArea2X, .y = 232, .size = 1024, .n = 2});
     saved = Hooks();
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
     SetRandomSourceForTest([] { return 0.5; });
   }
   void TearDown() override {
@@ -37,65 +45,6 @@ class AreaTest : public ::testing::Test {
     ResetStartupState();
   }
 
-  static void AddAreaRecord(int n, int x, int y, int size) {
-    auto a = std::make_shared<SType>();
-    a->n = n;
-    a->x = x;
-    a->y = y;
-    a->size = size;
-    AreaList.Append(a);
-  }
-  static std::shared_ptr<RWType> AddWallTemplate(int tip, int x, int y, int pro = 0, int hide = 0,
-                                                 const std::string& name = "") {
-    auto t = std::make_shared<RWType>();
-    t->tip = tip;
-    t->x = x;
-    t->y = y;
-    t->pro = pro;
-    t->hide = hide;
-    t->name = name;
-    t->Area = AreaAt(x);
-    WallTemplates.Append(t);
-    return t;
-  }
-  static std::shared_ptr<RIType> AddItemTemplate(int tip, int x, int y, int id = 0, int trig2 = 0) {
-    auto t = std::make_shared<RIType>();
-    t->tip = tip;
-    t->x = x;
-    t->y = y;
-    t->id = id;
-    t->trig2 = trig2;
-    t->Area = AreaAt(x);
-    ItemTemplates.Append(t);
-    return t;
-  }
-  static void AddBackTemplate(int tip, int x, int y) {
-    auto t = std::make_shared<RBType>();
-    t->tip = tip;
-    t->x = x;
-    t->y = y;
-    t->Area = AreaAt(x);
-    BackTemplates.Append(t);
-  }
-  static void AddEnemyTemplate(int tip, float x, float y, int hide = 0) {
-    auto t = std::make_shared<REType>();
-    t->tip = tip;
-    t->x = x;
-    t->y = y;
-    t->hide = hide;
-    t->Area = AreaAt(Int(x));
-    EnemyTemplates.Append(t);
-  }
-  static std::shared_ptr<ZType> AddZone(int tip, int x, int y, int id) {
-    auto z = std::make_shared<ZType>();
-    z->tip = tip;
-    z->x = x;
-    z->y = y;
-    z->id = id;
-    z->Area = AreaAt(x);
-    ZoneList.Append(z);
-    return z;
-  }
   static void EnterAt(float x, float y = 600) {
     HeroX = x;
     HeroY = y;
@@ -114,7 +63,7 @@ class AreaTest : public ::testing::Test {
   }
 
   PlatformHooks saved;
-  std::vector<std::string> events;
+  EventLog events;
 };
 
 TEST_F(AreaTest, TheAreaNumberFollowsTheHerosX) {
@@ -143,23 +92,27 @@ TEST_F(AreaTest, TheAreaRecordGivesTheBoundsAndAMissingOneKeepsThem) {
 TEST_F(AreaTest, EnteringAreaTwoBuildsOnlyAreaTwosObjectsWithTheirFields) {
   EnemyHp[2] = 6;
   EnemyHp[3] = 9;
-  AddWallTemplate(1, 300, 900);
-  AddWallTemplate(4, kArea2X + 100, 900, 2, 1, "gate");
-  AddWallTemplate(5, kArea2X + 164, 900);
-  AddBackTemplate(3, 400, 800);
-  AddBackTemplate(6, kArea2X + 50, 700);
-  AddItemTemplate(26, 500, 800, 0, 31);
-  AddItemTemplate(8, kArea2X + 200, 850, 0, 27);   // a prize box holding a coin
-  AddItemTemplate(8, kArea2X + 260, 850, 0, 0);    // an empty prize box
-  AddItemTemplate(17, kArea2X + 320, 850, 0, 53);  // spring box
-  AddItemTemplate(24, kArea2X + 380, 850, 0, 30);  // bumper
-  AddItemTemplate(43, kArea2X + 440, 850, 1, 34);  // shop
-  AddItemTemplate(27, kArea2X + 500, 850, 0, 99);  // a coin keeps no content
-  AddItemTemplate(3, kArea2X + 560, 880, 4, 12);   // door
-  AddItemTemplate(14, kArea2X + 620, 880);         // hiding place
-  AddItemTemplate(25, kArea2X + 680, 880, 77);     // ball dispenser
-  AddEnemyTemplate(2, 600, 850);
-  AddEnemyTemplate(3, kArea2X + 700.9f, 850.6f, 1);
+  AddToArea(WallTemplates, {.tip = 1, .x = 300, .y = 900});
+  AddToArea(WallTemplates,
+            {.tip = 4, .x = kArea2X + 100, .y = 900, .pro = 2, .hide = 1, .name = "gate"});
+  AddToArea(WallTemplates, {.tip = 5, .x = kArea2X + 164, .y = 900});
+  AddToArea(BackTemplates, {.tip = 3, .x = 400, .y = 800});
+  AddToArea(BackTemplates, {.tip = 6, .x = kArea2X + 50, .y = 700});
+  AddToArea(ItemTemplates, {.x = 500, .y = 800, .tip = 26, .trig2 = 31});
+  AddToArea(ItemTemplates,
+            {.x = kArea2X + 200, .y = 850, .tip = 8, .trig2 = 27});    // a prize box holding a coin
+  AddToArea(ItemTemplates, {.x = kArea2X + 260, .y = 850, .tip = 8});  // an empty prize box
+  AddToArea(ItemTemplates, {.x = kArea2X + 320, .y = 850, .tip = 17, .trig2 = 53});  // spring box
+  AddToArea(ItemTemplates, {.x = kArea2X + 380, .y = 850, .tip = 24, .trig2 = 30});  // bumper
+  AddToArea(ItemTemplates,
+            {.x = kArea2X + 440, .y = 850, .tip = 43, .id = 1, .trig2 = 34});  // shop
+  AddToArea(ItemTemplates,
+            {.x = kArea2X + 500, .y = 850, .tip = 27, .trig2 = 99});  // a coin keeps no content
+  AddToArea(ItemTemplates, {.x = kArea2X + 560, .y = 880, .tip = 3, .id = 4, .trig2 = 12});  // door
+  AddToArea(ItemTemplates, {.x = kArea2X + 620, .y = 880, .tip = 14});            // hiding place
+  AddToArea(ItemTemplates, {.x = kArea2X + 680, .y = 880, .tip = 25, .id = 77});  // ball dispenser
+  AddToArea(EnemyTemplates, {.x = 600, .y = 850, .tip = 2});
+  AddToArea(EnemyTemplates, {.x = kArea2X + 700.9f, .y = 850.6f, .tip = 3, .hide = 1});
   // Leftovers of the area being left, all dropped.
   WallList.Append(std::make_shared<WType>());
   ItemList.Append(std::make_shared<IType>());
@@ -225,10 +178,10 @@ TEST_F(AreaTest, EnteringAreaTwoBuildsOnlyAreaTwosObjectsWithTheirFields) {
 }
 
 TEST_F(AreaTest, ReenteringRestoresTemplatesButNotConsumedOnesOrLiveChanges) {
-  AddWallTemplate(4, kArea2X + 100, 900);
-  auto coin = AddItemTemplate(26, kArea2X + 200, 850);
-  AddItemTemplate(8, kArea2X + 260, 850, 0, 27);
-  AddEnemyTemplate(1, kArea2X + 300, 850);
+  AddToArea(WallTemplates, {.tip = 4, .x = kArea2X + 100, .y = 900});
+  auto coin = AddToArea(ItemTemplates, {.x = kArea2X + 200, .y = 850, .tip = 26});
+  AddToArea(ItemTemplates, {.x = kArea2X + 260, .y = 850, .tip = 8, .trig2 = 27});
+  AddToArea(EnemyTemplates, {.x = kArea2X + 300, .y = 850, .tip = 1});
   EnterAt(kArea2X + 900);
   ASSERT_EQ(ItemList.Count(), 2);
 
@@ -253,10 +206,11 @@ TEST_F(AreaTest, ReenteringRestoresTemplatesButNotConsumedOnesOrLiveChanges) {
 
 TEST_F(AreaTest, VehicleKindsNeverStayLiveItems) {
   const int x = kArea2X + 500;
-  AddItemTemplate(40, x, 800, 3);        // under the hero: boarded
-  AddItemTemplate(40, x + 300, 800, 4);  // elsewhere: a parked vehicle
-  AddItemTemplate(41, x + 400, 800, 5);
-  AddItemTemplate(26, x + 500, 800);
+  AddToArea(ItemTemplates, {.x = x, .y = 800, .tip = 40, .id = 3});  // under the hero: boarded
+  AddToArea(ItemTemplates,
+            {.x = x + 300, .y = 800, .tip = 40, .id = 4});  // elsewhere: a parked vehicle
+  AddToArea(ItemTemplates, {.x = x + 400, .y = 800, .tip = 41, .id = 5});
+  AddToArea(ItemTemplates, {.x = x + 500, .y = 800, .tip = 26});
   EnterAt(x + 10, 790);
   EXPECT_EQ(ItemKinds(), (std::vector<int>{26}));
   // The one under the hero is boarded; the others stay as particles.
@@ -283,8 +237,10 @@ TEST_F(AreaTest, TheHeroArrivesInAPuffUnlessHeStartsTheLevelOrIsHidden) {
 }
 
 TEST_F(AreaTest, TheExitGateMarksTheExitAndFacesByItsHalf) {
-  AddItemTemplate(9, kArea2X + 900, 880, 4);  // right half of area 2
-  AddItemTemplate(9, kArea2X + 100, 881, 5);  // left half; the last gate wins
+  AddToArea(ItemTemplates,
+            {.x = kArea2X + 900, .y = 880, .tip = 9, .id = 4});  // right half of area 2
+  AddToArea(ItemTemplates,
+            {.x = kArea2X + 100, .y = 881, .tip = 9, .id = 5});  // left half; the last gate wins
   EnterAt(kArea2X + 500);
   auto items = All(ItemList);
   ASSERT_EQ(items.size(), 2u);
@@ -314,8 +270,8 @@ TEST_F(AreaTest, MapSignsOfVisitedStagesAreShown) {
   EnsureWorldState();
   Sign::Create(0, 0, 3);
   AddVisitedStage(3);
-  auto a = AddItemTemplate(54, 300, 800, 3);
-  auto b = AddItemTemplate(54, 400, 800, 4);
+  auto a = AddToArea(ItemTemplates, {.x = 300, .y = 800, .tip = 54, .id = 3});
+  auto b = AddToArea(ItemTemplates, {.x = 400, .y = 800, .tip = 54, .id = 4});
   a->hide = 1;
   b->hide = 1;
   EnterAt(100);
@@ -340,8 +296,8 @@ TEST_F(AreaTest, TheAreasZonesSetTheEnvironmentOnEntry) {
   for (const Case& c : intCases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind);
     ZoneList.Clear();
-    auto here = AddZone(c.kind, kArea2X + 500, c.y, c.id);
-    auto elsewhere = AddZone(c.kind, 500, c.y, c.id + 7);
+    auto here = AddToArea(ZoneList, {.tip = c.kind, .x = kArea2X + 500, .y = c.y, .id = c.id});
+    auto elsewhere = AddToArea(ZoneList, {.tip = c.kind, .x = 500, .y = c.y, .id = c.id + 7});
     EnterAt(kArea2X + 900);
     EXPECT_EQ(*c.global, c.want);
     EXPECT_EQ(here->trig, 1);
@@ -359,16 +315,16 @@ TEST_F(AreaTest, TheAreasZonesSetTheEnvironmentOnEntry) {
   for (const RealCase& c : realCases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind);
     ZoneList.Clear();
-    AddZone(c.kind, kArea2X + 500, 0, c.id);
+    AddToArea(ZoneList, {.tip = c.kind, .x = kArea2X + 500, .y = 0, .id = c.id});
     EnterAt(kArea2X + 900);
     EXPECT_FLOAT_EQ(*c.global, c.want);
   }
 
   // The next entry, into an area without those zones, resets the environment.
   ZoneList.Clear();
-  AddZone(42, kArea2X + 500, 0, 40);
-  AddZone(41, kArea2X + 500, 600, 20);
-  AddZone(37, kArea2X + 500, 0, 0);
+  AddToArea(ZoneList, {.tip = 42, .x = kArea2X + 500, .y = 0, .id = 40});
+  AddToArea(ZoneList, {.tip = 41, .x = kArea2X + 500, .y = 600, .id = 20});
+  AddToArea(ZoneList, {.tip = 37, .x = kArea2X + 500, .y = 0});
   EnterAt(kArea2X + 900);
   EnterAt(300);
   EXPECT_EQ(Rain, 0);
@@ -380,11 +336,11 @@ TEST_F(AreaTest, TheAreasZonesSetTheEnvironmentOnEntry) {
 }
 
 TEST_F(AreaTest, CountdownMusicGeneratorsAndMoverPointsOnEntry) {
-  auto countdown = AddZone(12, kArea2X + 100, 0, 125);
-  AddZone(13, kArea2X + 200, 0, 4);
-  AddZone(13, kArea2X + 300, 0, 6);  // the later one plays
-  auto generator = AddZone(18, kArea2X + 400, 0, 2);
-  auto point = AddZone(31, kArea2X + 500, 0, 1);
+  auto countdown = AddToArea(ZoneList, {.tip = 12, .x = kArea2X + 100, .y = 0, .id = 125});
+  AddToArea(ZoneList, {.tip = 13, .x = kArea2X + 200, .y = 0, .id = 4});
+  AddToArea(ZoneList, {.tip = 13, .x = kArea2X + 300, .y = 0, .id = 6});  // the later one plays
+  auto generator = AddToArea(ZoneList, {.tip = 18, .x = kArea2X + 400, .y = 0, .id = 2});
+  auto point = AddToArea(ZoneList, {.tip = 31, .x = kArea2X + 500, .y = 0, .id = 1});
   point->on = 30;
   generator->time = 77;
   EnterAt(kArea2X + 900);
@@ -401,14 +357,14 @@ TEST_F(AreaTest, CountdownMusicGeneratorsAndMoverPointsOnEntry) {
   EXPECT_EQ(countdown->trig, 1);
 
   ZoneList.Clear();
-  AddZone(19, kArea2X + 100, 0, 59);
+  AddToArea(ZoneList, {.tip = 19, .x = kArea2X + 100, .y = 0, .id = 59});
   EnterAt(kArea2X + 900);
   EXPECT_EQ(CountdownMinutes, 0);
   EXPECT_EQ(CountdownSeconds, 59);
 }
 
 TEST_F(AreaTest, OxygenIsResetUnlessTheHeroIsUnderWater) {
-  AddZone(41, kArea2X + 500, 600, 0);
+  AddToArea(ZoneList, {.tip = 41, .x = kArea2X + 500, .y = 600});
   Oxid = 50;
   EnterAt(kArea2X + 900, 600);  // at the surface counts as under water
   EXPECT_EQ(Oxid, 50);
@@ -420,20 +376,23 @@ TEST_F(AreaTest, OxygenIsResetUnlessTheHeroIsUnderWater) {
 }
 
 TEST_F(AreaTest, MoverZonesOfAnyAreaGroupTheObjectsTheyTouch) {
-  AddWallTemplate(4, kArea2X + 100, 900);
-  AddWallTemplate(4, kArea2X + 300, 900);
-  AddItemTemplate(26, kArea2X + 100, 860);
-  AddEnemyTemplate(1, kArea2X + 300, 860);
+  AddToArea(WallTemplates, {.tip = 4, .x = kArea2X + 100, .y = 900});
+  AddToArea(WallTemplates, {.tip = 4, .x = kArea2X + 300, .y = 900});
+  AddToArea(ItemTemplates, {.x = kArea2X + 100, .y = 860, .tip = 26});
+  AddToArea(EnemyTemplates, {.x = kArea2X + 300, .y = 860, .tip = 1});
   auto subject = std::make_shared<SbType>();
   subject->x = kArea2X + 120;
   subject->y = 900;
   SubjectList.Append(subject);
   // Area-1 zones (by their own x) reaching into area 2's objects: a zone
   // joins what its point lies in, a later zone overrides an earlier one.
-  auto z1 = AddZone(33, kArea2X + 110, 900, 3);
+  auto z1 = AddToArea(ZoneList, {.tip = 33, .x = kArea2X + 110, .y = 900, .id = 3});
   z1->Area = 1;
-  AddZone(33, kArea2X + 120, 880, 5);
-  AddZone(33, kArea2X + 300, 839, 6);  // 21 above the enemy: the edges just touch
+  AddToArea(ZoneList, {.tip = 33, .x = kArea2X + 120, .y = 880, .id = 5});
+  AddToArea(ZoneList, {.tip = 33,
+                       .x = kArea2X + 300,
+                       .y = 839,
+                       .id = 6});  // 21 above the enemy: the edges just touch
   EnterAt(kArea2X + 900);
   auto walls = All(WallList);
   EXPECT_EQ(walls[0]->on_num, 5);

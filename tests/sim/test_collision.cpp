@@ -2,7 +2,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -139,7 +147,7 @@ TEST_F(CollideWallsTest, ResultByWallKindAndProperty) {
     HeroX = static_cast<float>(c.px);
     HeroY = static_cast<float>(c.py);
     LastWallX = LastWallY = -1;
-    auto w = AddWall(1, 200.7f, 300.9f, c.pro, c.hide);
+    auto w = Add(WallList, {.tip = 1, .x = 200.7f, .y = 300.9f, .pro = c.pro, .hide = c.hide});
     EXPECT_EQ(CollideWalls(probe_, c.px, c.py, c.vy, 8, c.canBreak), c.want);
     EXPECT_EQ(WallList.Contains(w.get()), c.kept);
     EXPECT_EQ(LastWallX, c.want ? 200 : -1);
@@ -148,18 +156,18 @@ TEST_F(CollideWallsTest, ResultByWallKindAndProperty) {
 }
 
 TEST_F(CollideWallsTest, WallWithoutPictureOrOutsideTheTableTouchesNothing) {
-  AddWall(5, 200, 300);    // tile 5 has no picture in this world
-  AddWall(201, 200, 300);  // beyond the tile table
-  AddWall(-3, 200, 300);
+  Add(WallList, {.tip = 5, .x = 200, .y = 300});    // tile 5 has no picture in this world
+  Add(WallList, {.tip = 201, .x = 200, .y = 300});  // beyond the tile table
+  Add(WallList, {.tip = -3, .x = 200, .y = 300});
   EXPECT_EQ(CollideWalls(probe_, 200, 300, 1, 8, 1), 0);
   EXPECT_EQ(LastWallX, -1);
 }
 
 TEST_F(CollideWallsTest, FirstWallInListOrderDecides) {
   WallKinds[1] = 0;
-  auto skipped = AddWall(1, 200, 300, 0, 2);
-  auto falling = AddWall(1, 210, 300, 2);
-  auto solid = AddWall(1, 190, 305);
+  auto skipped = Add(WallList, {.tip = 1, .x = 200, .y = 300, .hide = 2});
+  auto falling = Add(WallList, {.tip = 1, .x = 210, .y = 300, .pro = 2});
+  auto solid = Add(WallList, {.tip = 1, .x = 190, .y = 305});
   EXPECT_EQ(CollideWalls(probe_, 200, 300, 0, 8, 0), 2);
   EXPECT_EQ(LastWallX, 210);
   EXPECT_FLOAT_EQ(solid->fall, 0);
@@ -175,13 +183,13 @@ TEST_F(CollideWallsTest, FirstWallInListOrderDecides) {
 }
 
 TEST_F(CollideWallsTest, TouchingAFallingWallStartsItsFallOnce) {
-  auto w = AddWall(1, 200, 300, 2);
+  auto w = Add(WallList, {.tip = 1, .x = 200, .y = 300, .pro = 2});
   EXPECT_EQ(CollideWalls(probe_, 200, 300, 0, 0, 0), 2);  // any caller
   EXPECT_FLOAT_EQ(w->fall, 0.1f);
   w->fall = 0.8f;
   EXPECT_EQ(CollideWalls(probe_, 200, 300, 0, 0, 0), 2);
   EXPECT_FLOAT_EQ(w->fall, 0.8f) << "an already falling wall keeps its speed";
-  auto rest = AddWall(1, 600, 300, 0);
+  auto rest = Add(WallList, {.tip = 1, .x = 600, .y = 300});
   EXPECT_EQ(CollideWalls(probe_, 600, 300, 0, 0, 0), 1);
   EXPECT_FLOAT_EQ(rest->fall, 0) << "only falling walls start to fall";
 }
@@ -194,7 +202,7 @@ TEST_F(CollideWallsTest, BreakingAWallThrowsTheHeroBackAndScores) {
   HeroY = 290.2f;
   HeroSx = 2.5f;
   Score = 1000;
-  auto w = AddWall(1, 200.5f, 300.5f);
+  auto w = Add(WallList, {.tip = 1, .x = 200.5f, .y = 300.5f});
   EXPECT_EQ(CollideWalls(probe_, Int(HeroX), Int(HeroY), 0, 8, 1), 1);
   EXPECT_FALSE(WallList.Contains(w.get()));
   EXPECT_EQ(HeroChi, 60) << "the chi skill recharges chi";
@@ -206,7 +214,7 @@ TEST_F(CollideWallsTest, BreakingAWallThrowsTheHeroBackAndScores) {
   EXPECT_GE(HeroNsx, -5);
   EXPECT_LE(HeroSy, -3);
   EXPECT_GE(HeroSy, -5);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"crush"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"crush"});
   std::vector<int> kinds = ParticleKinds();
   ASSERT_EQ(kinds.size(), 11u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(kinds[i], 4) << i;
@@ -224,7 +232,7 @@ TEST_F(CollideWallsTest, BreakingAWallThrowsTheHeroBackAndScores) {
   TvMode = 1;
   HeroX = 230;
   HeroY = 320;
-  AddWall(1, 200, 300);
+  Add(WallList, {.tip = 1, .x = 200, .y = 300});
   EXPECT_EQ(CollideWalls(probe_, 230, 320, 0, 8, 1), 1);
   EXPECT_EQ(Score, 1100);
   EXPECT_GE(HeroNsx, 3);
@@ -235,7 +243,7 @@ TEST_F(CollideWallsTest, BreakingWithChiPowerKeepsItsCount) {
   WallKinds[1] = 1;
   HeroChi = 17;
   ChiSkill = 0;
-  AddWall(1, 200, 300);
+  Add(WallList, {.tip = 1, .x = 200, .y = 300});
   EXPECT_EQ(CollideWalls(probe_, 200, 300, 0, 8, 1), 1);
   EXPECT_EQ(HeroChi, 17);
   EXPECT_TRUE(WallList.IsEmpty());
@@ -256,7 +264,7 @@ class FallingWallsTest : public SimTest {
 
 TEST_F(FallingWallsTest, SpeedGrowsUntilNearFifteenAndTheWallStopsBeingSolid) {
   HeroX = 2000;  // out of the way
-  auto w = AddWall(1, 200, 300, 2);
+  auto w = Add(WallList, {.tip = 1, .x = 200, .y = 300, .pro = 2});
   w->fall = 1.7f;
   UpdateFallingWalls();
   EXPECT_EQ(w->pro, 2) << "1.7 is not fast enough yet";
@@ -276,12 +284,12 @@ TEST_F(FallingWallsTest, SpeedGrowsUntilNearFifteenAndTheWallStopsBeingSolid) {
 
 TEST_F(FallingWallsTest, WallsAtRestStayAndFallenWallsAreDropped) {
   HeroX = 2000;
-  auto rest = AddWall(1, 200, 300, 2);
-  auto slow = AddWall(1, 300, 300, 2);
+  auto rest = Add(WallList, {.tip = 1, .x = 200, .y = 300, .pro = 2});
+  auto slow = Add(WallList, {.tip = 1, .x = 300, .y = 300, .pro = 2});
   slow->fall = 0.05f;  // not above 0.05: at rest
-  auto low = AddWall(1, 400, 1098, 2);
+  auto low = Add(WallList, {.tip = 1, .x = 400, .y = 1098, .pro = 2});
   low->fall = 2;
-  auto lower = AddWall(1, 500, 1099, 2);
+  auto lower = Add(WallList, {.tip = 1, .x = 500, .y = 1099, .pro = 2});
   lower->fall = 2;
   UpdateFallingWalls();
   EXPECT_FLOAT_EQ(rest->y, 300);
@@ -310,7 +318,7 @@ TEST_F(FallingWallsTest, HurtsTheHeroOnlyFromAboveWhileFastEnough) {
     SCOPED_TRACE(c.what);
     WallList.Clear();
     ParticleList.Clear();
-    TakeSounds();
+    events_.TakeSounds();
     PassCooldowns();
     HeroHp = 70;
     HeroHide = c.heroHide;
@@ -321,7 +329,7 @@ TEST_F(FallingWallsTest, HurtsTheHeroOnlyFromAboveWhileFastEnough) {
     HeroZahvat = 1;
     HeroJump = 0;
     GrabReleaseTime = 0;
-    auto w = AddWall(1, 200, c.wallY, 2);
+    auto w = Add(WallList, {.tip = 1, .x = 200, .y = c.wallY, .pro = 2});
     w->fall = c.fall;
     UpdateFallingWalls();
     const bool hurt = HeroStar == 60;
@@ -333,7 +341,7 @@ TEST_F(FallingWallsTest, HurtsTheHeroOnlyFromAboveWhileFastEnough) {
     EXPECT_EQ(HeroZahvat, 0);
     EXPECT_FLOAT_EQ(HeroSy, 0);
     EXPECT_EQ(GrabReleaseTime, TimeMs());
-    std::vector<std::string> sounds = TakeSounds();
+    std::vector<std::string> sounds = events_.TakeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "crush"), sounds.end());
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "over"), sounds.end());
     std::vector<int> kinds = ParticleKinds();

@@ -6,8 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -43,12 +53,7 @@ class EnemiesTest : public SimTest {
     SetAt(EnemColl, tip, touch);
     SetAt(EnemShot, tip, weapon);
     SetAt(EnemyHp, tip, hp);
-    auto t = std::make_shared<REType>();
-    t->tip = tip;
-    t->x = static_cast<float>(x);
-    t->y = static_cast<float>(y);
-    t->Area = AreaAt(x);
-    EnemyTemplates.Append(t);
+    AddToArea(EnemyTemplates, {.x = static_cast<float>(x), .y = static_cast<float>(y), .tip = tip});
     SpawnEnemy(x, y, tip, hp, 0);
     return EnemyList.Last();
   }
@@ -207,7 +212,7 @@ TEST_F(EnemiesTest, MovementClassesAfterTwoFrames) {
 
 TEST_F(EnemiesTest, WalkerTurnsAtAWallAndSlowsBackToward2Point5) {
   auto e = Enemy(ENEMY_CLASS_WALKER, TOUCH_NONE);
-  AddWall(1, 580, kY);
+  Add(WallList, {.tip = 1, .x = 580, .y = kY});
   float lastX = e->x;
   int f = 0;
   for (; f < 100 && e->sx > 0; ++f) {
@@ -225,7 +230,7 @@ TEST_F(EnemiesTest, WalkerTurnsAtAWallAndSlowsBackToward2Point5) {
 
 TEST_F(EnemiesTest, CarefulWalkerTurnsBeforeTheEndOfItsGround) {
   auto e = Enemy(ENEMY_CLASS_CAREFUL_WALKER, TOUCH_NONE);
-  AddWall(2, 500, 680);  // ground from x 304 to 696 (inset 8)
+  Add(WallList, {.tip = 2, .x = 500, .y = 680});  // ground from x 304 to 696 (inset 8)
   float most = e->x;
   bool turned = false;
   for (int f = 0; f < 300; ++f) {
@@ -241,16 +246,16 @@ TEST_F(EnemiesTest, CarefulWalkerTurnsBeforeTheEndOfItsGround) {
 TEST_F(EnemiesTest, CrusherWaitsFallsAndCrumbles) {
   SetAt(EnemyFrames, kTip, 2);
   auto e = Enemy(ENEMY_CLASS_CRUSHER, TOUCH_HURT, 0, 3, kX, 400);
-  AddWall(2, kX, 720);
+  Add(WallList, {.tip = 2, .x = kX, .y = 720});
   HeroX = kX + 200;
   for (int f = 0; f < 20; ++f) Frame();
   EXPECT_EQ(e->ai, 0);
   EXPECT_FLOAT_EQ(e->y, 400);
-  TakeSounds();
+  events_.TakeSounds();
   HeroX = kX + 60;  // passes under it
   Frame();
   EXPECT_EQ(e->ai, 1);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"fall"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"fall"});
   float fastest = 0;
   int f = 0;
   for (; f < 200 && e->ai == 1; ++f) {
@@ -262,7 +267,7 @@ TEST_F(EnemiesTest, CrusherWaitsFallsAndCrumbles) {
   EXPECT_LT(fastest, 5.5f);
   EXPECT_GT(e->y, 600);
   EXPECT_LT(e->y, 720);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"crush"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"crush"});
   for (int k = 0; k < 20 && !EnemyList.IsEmpty(); ++k) Frame();
   EXPECT_TRUE(EnemyList.IsEmpty()) << "it crumbled away";
   EXPECT_EQ(TemplatesAt(kX, 400), 0);
@@ -310,7 +315,7 @@ TEST_F(EnemiesTest, HeavyBouncerShakesTheViewUnlessAStrongerQuakeRuns) {
     SCOPED_TRACE(quake);
     SetUp();
     auto e = Enemy(ENEMY_CLASS_HEAVY_BOUNCER, TOUCH_NONE);
-    AddWall(2, kX, 680);
+    Add(WallList, {.tip = 2, .x = kX, .y = 680});
     Quake = quake;
     for (int f = 0; f < 100 && e->sy >= 0; ++f) Frame();
     EXPECT_LT(e->sy, 0) << "it bounced";
@@ -339,12 +344,7 @@ TEST_F(EnemiesTest, KillingALeaderRemovesEveryFollowerTemplateAndScattersTheRest
   auto earlyFollower = Enemy(ENEMY_CLASS_FOLLOWER, TOUCH_NONE, 0, 3, 300, kY, 2);
   auto leader = Enemy(ENEMY_CLASS_LEADER, TOUCH_NONE, 0, 3, kX, kY, 1);
   auto lateFollower = Enemy(ENEMY_CLASS_FOLLOWER, TOUCH_NONE, 0, 3, 700, kY, 2);
-  auto away = std::make_shared<REType>();  // a follower of another area
-  away->tip = 2;
-  away->x = -2000;
-  away->y = kY;
-  away->Area = AreaAt(-2000);
-  EnemyTemplates.Append(away);
+  AddToArea(EnemyTemplates, {.x = -2000, .y = kY, .tip = 2});  // a follower of another area
   leader->hp = 0;
   leader->y = 999;  // falls out this frame
   leader->sy = 2;
@@ -357,12 +357,7 @@ TEST_F(EnemiesTest, KillingALeaderRemovesEveryFollowerTemplateAndScattersTheRest
 }
 
 TEST_F(EnemiesTest, QuestOfKillsOpensTheRingAtTheThirdKill) {
-  auto quest = std::make_shared<ZType>();
-  quest->tip = ZONE_QUEST;
-  quest->id = 2;
-  quest->x = 100;
-  quest->Area = 1;
-  ZoneList.Append(quest);
+  Add(ZoneList, {.tip = ZONE_QUEST, .x = 100, .id = 2, .Area = 1});
   ExitPointX = 900;
   ExitPointY = 880;
   std::vector<std::shared_ptr<EType>> foes;
@@ -379,12 +374,12 @@ TEST_F(EnemiesTest, QuestOfKillsOpensTheRingAtTheThirdKill) {
     foes[static_cast<size_t>(i)]->sy = 2;
     PassCooldowns();
     ParticleList.Clear();
-    TakeSounds();
+    events_.TakeSounds();
     Frame();
     EXPECT_EQ(Fairy, 2 - i);
     const bool ring = i == 2;
     EXPECT_EQ(CountKind(PARTICLE_HIGHLIGHT), ring ? 1 : 0);
-    const auto sounds = TakeSounds();
+    const auto sounds = events_.TakeSounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "enter"), ring ? 1 : 0);
   }
 }
@@ -432,13 +427,13 @@ TEST_F(EnemiesTest, WeaponsFireTheirShotWithTheirSound) {
     Frame();
     EXPECT_TRUE(ParticleList.IsEmpty()) << "not ready yet";
     EXPECT_EQ(e->act, c.readyAt - 1);
-    TakeSounds();
+    events_.TakeSounds();
     Frame();
     ASSERT_EQ(ParticleList.Count(), 1);
     const auto& shot = *ParticleList.First();
     EXPECT_EQ(shot.tip, c.kind);
     EXPECT_EQ(shot.vid, c.value);
-    EXPECT_EQ(TakeSounds(), std::vector<std::string>{c.sound});
+    EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{c.sound});
     EXPECT_EQ(e->act, c.actAfter);
     TearDown();
   }
@@ -471,12 +466,12 @@ TEST_F(EnemiesTest, TimedBombDropsOnTouchAndOnLanding) {
       EXPECT_EQ(Int(p->y), kY + 20 - 30);
     }
   EXPECT_EQ(e->act, 0);
-  const auto sounds = TakeSounds();
+  const auto sounds = events_.TakeSounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "drop"), sounds.end());
   // On hitting a floor, once its timer reached 400.
   SetUp();
   auto c = Enemy(ENEMY_CLASS_CLIMBER, TOUCH_NONE, WEAPON_TIMED_BOMB);
-  AddWall(2, kX, 680);
+  Add(WallList, {.tip = 2, .x = kX, .y = 680});
   c->act = 398;
   for (int f = 0; f < 100 && ParticleList.IsEmpty(); ++f) Frame();
   ASSERT_EQ(ParticleList.Count(), 1);
@@ -490,7 +485,7 @@ TEST_F(EnemiesTest, BossHitShowsOnTheBar) {
   NoteBossHit(2, 4);
   EXPECT_EQ(BossHitKind, 2);
   EXPECT_EQ(CurrHp, 4);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"explode"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"explode"});
 }
 
 // Bad values from a level: a type outside 1..5, a picture that failed to
@@ -511,11 +506,7 @@ TEST_F(EnemiesTest, BadLevelValuesNeitherCrashNorBlockTheQuest) {
 
   // A stomper of that type is no quest target.
   SetAt(EnemColl, 2, TOUCH_STOMP);
-  auto quest = std::make_shared<ZType>();
-  quest->tip = ZONE_QUEST;
-  quest->id = 2;
-  quest->Area = 1;
-  ZoneList.Append(quest);
+  Add(ZoneList, {.tip = ZONE_QUEST, .id = 2, .Area = 1});
   CountQuestTargets();
   EXPECT_EQ(Fairy, 0);
 

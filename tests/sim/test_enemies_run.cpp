@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
 #include "worldc.h"
 
 namespace {

@@ -2,10 +2,20 @@
 // cab stand and the shop: what each does with the hero and the use press.
 #include <algorithm>
 
-#include "core/core.h"
-#include "render/render.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/helpers.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
+#include "render/text.h"
 #include "sim/demo_level.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -28,14 +38,6 @@ class GatesTest : public SimTest {
     ScreenMode = "game";
   }
 
-  static void AddZone(int kind, int x, int y, int id) {
-    auto z = std::make_shared<ZType>();
-    z->tip = kind;
-    z->x = x;
-    z->y = y;
-    z->id = id;
-    ZoneList.Append(z);
-  }
   static int CountKind(int kind) {
     auto kinds = ParticleKinds();
     return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
@@ -79,11 +81,16 @@ TEST_F(GatesTest, EachDoorCaseOpensPassesOrRefusesAndConsumesThePressAsItShould)
     SCOPED_TRACE(c.what);
     ResetStartupState();
     SetUp();
-    auto door = AddItem(2, 500, 800, 3);
-    if (c.twin) AddTemplate(4, 1300, 640, 3, 2);
-    AddTemplate(2, 900, 800, 5);  // a door of another pair
-    if (c.lock) AddItem(ITEM_LOCK, 510, 800, 1);
-    AddItem(ITEM_KEY, 200, 300, 1);  // lights up when the key is asked for
+    auto door = AddPlaced({.x = 500, .y = 800, .tip = 2, .id = 3, .Area = 1});
+    if (c.twin) Add(ItemTemplates, {.x = 1300, .y = 640, .tip = 4, .id = 3, .Area = 2});
+    Add(ItemTemplates,
+        {.x = 900, .y = 800, .tip = 2, .id = 5, .Area = 1});  // a door of another pair
+    if (c.lock) AddPlaced({.x = 510, .y = 800, .tip = ITEM_LOCK, .id = 1, .Area = 1});
+    AddPlaced({.x = 200,
+               .y = 300,
+               .tip = ITEM_KEY,
+               .id = 1,
+               .Area = 1});  // lights up when the key is asked for
     HeroKeys[1] = c.key ? 1 : 0;
     TvMode = c.tv ? 1 : 0;
     HeroX = 503;
@@ -93,7 +100,7 @@ TEST_F(GatesTest, EachDoorCaseOpensPassesOrRefusesAndConsumesThePressAsItShould)
 
     EXPECT_EQ(HeroDoor, c.heroDoor);
     EXPECT_EQ(HitUse, c.hitUseAfter);
-    auto sounds = TakeSounds();
+    auto sounds = events_.TakeSounds();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds[0], c.sound);
     int locks = 0;
@@ -126,9 +133,9 @@ TEST_F(GatesTest, EachDoorCaseOpensPassesOrRefusesAndConsumesThePressAsItShould)
 }
 
 TEST_F(GatesTest, AnOpenedLockLetsTheNextPressThroughAndAMissingKeyKeepsTheHintShown) {
-  AddItem(2, 500, 800, 3);
-  AddTemplate(2, 1300, 640, 3, 2);
-  AddItem(ITEM_LOCK, 500, 800, 2);
+  AddPlaced({.x = 500, .y = 800, .tip = 2, .id = 3, .Area = 1});
+  Add(ItemTemplates, {.x = 1300, .y = 640, .tip = 2, .id = 3, .Area = 2});
+  AddPlaced({.x = 500, .y = 800, .tip = ITEM_LOCK, .id = 2, .Area = 1});
   HeroKeys[2] = 0;
   HitUse = 1;
   UpdateItems();
@@ -152,7 +159,7 @@ TEST_F(GatesTest, AnOpenedLockLetsTheNextPressThroughAndAMissingKeyKeepsTheHintS
 }
 
 TEST_F(GatesTest, ADoorOpensInSixteenFramesAndShutsWithASound) {
-  auto door = AddItem(3, 500, 800, 9);
+  auto door = AddPlaced({.x = 500, .y = 800, .tip = 3, .id = 9, .Area = 1});
   HitUse = 1;
   UpdateItems();
   ASSERT_EQ(door->trig, 1);
@@ -164,14 +171,14 @@ TEST_F(GatesTest, ADoorOpensInSixteenFramesAndShutsWithASound) {
   }
   EXPECT_EQ(opening, 16);
   EXPECT_EQ(door->trig, -1);
-  TakeSounds();
+  events_.TakeSounds();
   int closing = 0;
   while (door->trig != 0 && closing < 200) {
     UpdateItems();
     ++closing;
   }
   EXPECT_NEAR(closing, 61, 2);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"door"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"door"});
 }
 
 // ---------------------------------------------------------------------------
@@ -179,14 +186,14 @@ TEST_F(GatesTest, ADoorOpensInSixteenFramesAndShutsWithASound) {
 // ---------------------------------------------------------------------------
 
 TEST_F(GatesTest, ATicketGateRefusesWithoutATicketAndOpensForOne) {
-  auto gate = AddItem(46, 540, 800);
+  auto gate = AddPlaced({.x = 540, .y = 800, .tip = 46, .Area = 1});
   gate->anim = 0;
-  AddItem(ITEM_TICKET, 100, 300);
+  AddPlaced({.x = 100, .y = 300, .tip = ITEM_TICKET, .Area = 1});
   Ticket = 0;
   HitUse = 1;
   UpdateItems();
   EXPECT_EQ(HitUse, 0);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"no"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"no"});
   EXPECT_EQ(NeedHintShown, 1);
   EXPECT_EQ(NeedHintKind, 5);
   EXPECT_EQ(CountKind(25), 1) << "the tickets of the area light up";
@@ -199,7 +206,7 @@ TEST_F(GatesTest, ATicketGateRefusesWithoutATicketAndOpensForOne) {
   EXPECT_EQ(Ticket, 2);
   EXPECT_EQ(gate->anim, 1);
   EXPECT_EQ(HitUse, 0);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"enter"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"enter"});
   for (int i = 1; i < 50; ++i) UpdateItems();
   EXPECT_NEAR(gate->a, 9, 0.01);
   UpdateItems();
@@ -232,7 +239,7 @@ TEST_F(GatesTest, TheExitGateTakesTheHeroOutOnlyFacingItAtTheEdgeWithNoTargetLef
     SCOPED_TRACE(c.what);
     ResetStartupState();
     SetUp();
-    auto gate = AddItem(9, static_cast<int>(c.gateX), 800, 7);
+    auto gate = AddPlaced({.x = static_cast<int>(c.gateX), .y = 800, .tip = 9, .id = 7, .Area = 1});
     gate->a = c.facing;
     gate->anim = 0;
     HeroX = c.heroX;
@@ -250,7 +257,7 @@ TEST_F(GatesTest, TheExitGateTakesTheHeroOutOnlyFacingItAtTheEdgeWithNoTargetLef
 }
 
 TEST_F(GatesTest, TheExitGateGlowsOnceTheLastTargetIsTaken) {
-  auto gate = AddItem(9, 1000, 300, 2);
+  auto gate = AddPlaced({.x = 1000, .y = 300, .tip = 9, .id = 2, .Area = 1});
   gate->anim = 0;
   Fairy = 1;
   for (int i = 0; i < 5; ++i) UpdateItems();
@@ -278,7 +285,7 @@ TEST_F(GatesTest, TheExitGateGlowsOnceTheLastTargetIsTaken) {
 // ---------------------------------------------------------------------------
 
 TEST_F(GatesTest, AHidingPlaceTakesTheHeroInWithoutConsumingThePress) {
-  auto hole = AddItem(14, 510, 790);
+  auto hole = AddPlaced({.x = 510, .y = 790, .tip = 14, .Area = 1});
   HeroSx = 4;
   HitUse = 1;
   UpdateItems();
@@ -287,7 +294,7 @@ TEST_F(GatesTest, AHidingPlaceTakesTheHeroInWithoutConsumingThePress) {
   EXPECT_FLOAT_EQ(HeroY, 790);
   EXPECT_FLOAT_EQ(HeroSx, 0);
   EXPECT_EQ(HitUse, 1);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"hide"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"hide"});
 
   HeroHide = 6;  // waiting for the cab: no hiding
   HeroX = 500;
@@ -296,7 +303,7 @@ TEST_F(GatesTest, AHidingPlaceTakesTheHeroInWithoutConsumingThePress) {
 }
 
 TEST_F(GatesTest, TheCabStandCallsTheCabUnlessTheHeroIsInTheAir) {
-  auto stand = AddItem(42, 500, 780);
+  auto stand = AddPlaced({.x = 500, .y = 780, .tip = 42, .Area = 1});
   HeroAct = 8;
   HitUse = 1;
   Run(*stand);
@@ -316,10 +323,10 @@ TEST_F(GatesTest, TheCabStandCallsTheCabUnlessTheHeroIsInTheAir) {
 }
 
 TEST_F(GatesTest, TheTvAndChallengeTeleportsPutTheHeroAtTheirZoneAndLeaveThePress) {
-  AddZone(5, 4000, 200, 8);
-  AddZone(5, 5000, 300, 9);
-  AddZone(5, 6000, 400, 9);
-  auto tv = AddItem(44, 500, 800, 8);
+  Add(ZoneList, {.tip = 5, .x = 4000, .y = 200, .id = 8});
+  Add(ZoneList, {.tip = 5, .x = 5000, .y = 300, .id = 9});
+  Add(ZoneList, {.tip = 5, .x = 6000, .y = 400, .id = 9});
+  auto tv = AddPlaced({.x = 500, .y = 800, .tip = 44, .id = 8, .Area = 1});
   tv->anim = 0;
   HitUse = 1;
   ItemWalk walk = Run(*tv);
@@ -333,7 +340,7 @@ TEST_F(GatesTest, TheTvAndChallengeTeleportsPutTheHeroAtTheirZoneAndLeaveThePres
 
   HeroX = 500;
   HeroY = 800;
-  auto challenge = AddItem(45, 500, 773, 9);
+  auto challenge = AddPlaced({.x = 500, .y = 773, .tip = 45, .id = 9, .Area = 1});
   walk = Run(*challenge);
   EXPECT_FLOAT_EQ(HeroX, 6000) << "the last zone decides";
   EXPECT_FLOAT_EQ(HeroY, 400);
@@ -342,7 +349,7 @@ TEST_F(GatesTest, TheTvAndChallengeTeleportsPutTheHeroAtTheirZoneAndLeaveThePres
 
   HeroX = 500;
   HeroY = 800;
-  auto nowhere = AddItem(44, 500, 800, 3);
+  auto nowhere = AddPlaced({.x = 500, .y = 800, .tip = 44, .id = 3, .Area = 1});
   TvMode = 0;
   walk = Run(*nowhere);
   EXPECT_EQ(TvMode, 0) << "no arrival zone, no TV view";
@@ -350,9 +357,9 @@ TEST_F(GatesTest, TheTvAndChallengeTeleportsPutTheHeroAtTheirZoneAndLeaveThePres
 }
 
 TEST_F(GatesTest, ATeleportPadSendsTheHeroBelowItsTwin) {
-  auto pad = AddItem(47, 500, 800, 4);
-  AddTemplate(47, 1500, 300, 4, 1);
-  AddTemplate(47, 700, 300, 5, 1);  // another pair
+  auto pad = AddPlaced({.x = 500, .y = 800, .tip = 47, .id = 4, .Area = 1});
+  Add(ItemTemplates, {.x = 1500, .y = 300, .tip = 47, .id = 4, .Area = 1});
+  Add(ItemTemplates, {.x = 700, .y = 300, .tip = 47, .id = 5, .Area = 1});  // another pair
   FallStartY = 100;
   HitUse = 1;
   ItemWalk walk = Run(*pad);
@@ -361,12 +368,12 @@ TEST_F(GatesTest, ATeleportPadSendsTheHeroBelowItsTwin) {
   EXPECT_EQ(FallStartY, 4000) << "no fall damage from the jump";
   EXPECT_EQ(HitUse, 0);
   EXPECT_EQ(walk.areaChange, 0) << "the twin lies in the same area";
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"teleport"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"teleport"});
   EXPECT_EQ(CountKind(55), 5);
 
   ItemTemplates.Clear();
-  AddTemplate(47, 500, 800, 4, 1);
-  AddTemplate(47, 3500, 300, 4, 2);
+  Add(ItemTemplates, {.x = 500, .y = 800, .tip = 47, .id = 4, .Area = 1});
+  Add(ItemTemplates, {.x = 3500, .y = 300, .tip = 47, .id = 4, .Area = 2});
   HeroX = 500;
   HeroY = 800;
   HitUse = 1;
@@ -376,8 +383,8 @@ TEST_F(GatesTest, ATeleportPadSendsTheHeroBelowItsTwin) {
 }
 
 TEST_F(GatesTest, AnAutomaticPadActsOnArrivalOnlyAndOnlyInItsLevel) {
-  auto pad = AddItem(48, 500, 800, 6);
-  AddTemplate(48, 1500, 300, 6, 2);
+  auto pad = AddPlaced({.x = 500, .y = 800, .tip = 48, .id = 6, .Area = 1});
+  Add(ItemTemplates, {.x = 1500, .y = 300, .tip = 48, .id = 6, .Area = 2});
   ItemWalk walk = Run(*pad);
   EXPECT_FLOAT_EQ(HeroX, 1500);
   EXPECT_EQ(OnAutoTeleport, 1);
@@ -423,8 +430,8 @@ TEST_F(GatesTest, TheShopSellsForGoldAndRefusesWithoutEnough) {
     SCOPED_TRACE(c.what);
     ResetStartupState();
     SetUp();
-    AddItem(ITEM_GOLD, 100, 300);
-    auto shop = AddItem(ITEM_SHOP, 500, 800);
+    AddPlaced({.x = 100, .y = 300, .tip = ITEM_GOLD, .Area = 1});
+    auto shop = AddPlaced({.x = 500, .y = 800, .tip = ITEM_SHOP, .Area = 1});
     shop->trig2 = c.goods;
     Gold = c.gold;
     HitUse = 1;
@@ -435,7 +442,7 @@ TEST_F(GatesTest, TheShopSellsForGoldAndRefusesWithoutEnough) {
     EXPECT_EQ(NeedHintKind, 1);
     EXPECT_EQ(NeedHintValue, GetShopPrice(c.goods));
     EXPECT_EQ(shop->trig2, c.goods) << "ordinary goods are sold again and again";
-    auto sounds = TakeSounds();
+    auto sounds = events_.TakeSounds();
     ASSERT_FALSE(sounds.empty());
     if (!c.bought) {
       EXPECT_EQ(sounds[0], "no");
@@ -461,7 +468,7 @@ TEST_F(GatesTest, TheShopSellsForGoldAndRefusesWithoutEnough) {
 }
 
 TEST_F(GatesTest, AGreatTreasureIsSoldOnceAndItsShopStaysEmpty) {
-  auto shop = AddItem(ITEM_SHOP, 500, 800);
+  auto shop = AddPlaced({.x = 500, .y = 800, .tip = ITEM_SHOP, .Area = 1});
   shop->trig2 = ITEM_GREAT;
   for (const auto& t : ItemTemplates) t->trig2 = ITEM_GREAT;
   Gold = 3;

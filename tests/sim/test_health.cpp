@@ -2,8 +2,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/resets.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -74,7 +78,7 @@ TEST_F(HealthTest, DamageSoundsAndLeavesAHurtParticle) {
   HeroX = 100.7f;
   HeroY = 50.2f;
   ChangeHeroHp(-5, 0);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"over"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"over"});
   ASSERT_EQ(ParticleList.Count(), 1);
   EXPECT_EQ(ParticleList.First()->tip, 54);
   EXPECT_FLOAT_EQ(ParticleList.First()->x, 100);
@@ -95,12 +99,12 @@ TEST_F(HealthTest, DamageSoundsAndLeavesAHurtParticle) {
   // Healing, refused damage and the per-frame call are silent.
   ParticleList.Clear();
   PassCooldowns();
-  TakeSounds();
+  events_.TakeSounds();
   ChangeHeroHp(10, 0);
   ChangeHeroHp(0, 0);
   HeroInvulnerable = 10;
   ChangeHeroHp(-5, 30);
-  EXPECT_TRUE(TakeSounds().empty());
+  EXPECT_TRUE(events_.TakeSounds().empty());
   EXPECT_TRUE(ParticleList.IsEmpty());
 }
 
@@ -121,7 +125,7 @@ TEST_F(HealthTest, HealthZeroStartsTheDeath) {
   HeroX = 300;
   HeroY = 400;
   ChangeHeroHp(-10, 30);
-  EXPECT_GE(CountSound(TakeSounds(), "over"), 1);
+  EXPECT_GE(CountSound(events_.TakeSounds(), "over"), 1);
   EXPECT_EQ(ParticleKinds().front(), 54);
   EXPECT_EQ(HeroInvulnerable, 150);
   if (flow) {

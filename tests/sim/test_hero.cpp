@@ -5,7 +5,18 @@
 #include <cmath>
 #include <limits>
 
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/kinds.h"
+#include "core/records.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -61,7 +72,7 @@ class HeroTest : public SimTest {
     Water = 1500;
     WaterLevel = 1500;
     GrabReleaseTime = 0;
-    AddWall(TILE_FLOOR, 512, kFloorY);
+    Add(WallList, {.tip = TILE_FLOOR, .x = 512, .y = kFloorY});
     PlaceHero(100, kRestY);
     ResetIdleClock();
   }
@@ -124,8 +135,8 @@ TEST_F(HeroTest, StandsOnTheFloorAndWalksAtTwiceHisSpeed) {
 }
 
 TEST_F(HeroTest, WalkingRightStopsAtAWall) {
-  AddWall(TILE_BLOCK, 400, 908);  // two blocks high: no step to climb
-  AddWall(TILE_BLOCK, 400, 844);
+  Add(WallList, {.tip = TILE_BLOCK, .x = 400, .y = 908});  // two blocks high: no step to climb
+  Add(WallList, {.tip = TILE_BLOCK, .x = 400, .y = 844});
   Hold(VK_RIGHT);
   Frames(150);
   // The hero's box (18 wide with the margin) ends left of the block's (from
@@ -155,10 +166,10 @@ TEST_F(HeroTest, StepsUpToNinePixelsAreClimbed) {
     for (int phase = 0; phase < 8; ++phase) {
       SCOPED_TRACE(testing::Message() << c.height << " px, approach " << phase);
       WallList.Clear();
-      AddWall(TILE_FLOOR, 512, kFloorY);
+      Add(WallList, {.tip = TILE_FLOOR, .x = 512, .y = kFloorY});
       // The step's top lies c.height pixels above the floor's top; its box
       // with the margin is 24 high and starts at x 404.
-      AddWall(TILE_STEP, 500, 940.0f - c.height + 12);
+      Add(WallList, {.tip = TILE_STEP, .x = 500, .y = 940.0f - c.height + 12});
       PlaceHero(300 + phase * 0.41f, kRestY);
       ReleaseAll();
       Frames(10);
@@ -178,14 +189,14 @@ TEST_F(HeroTest, StepsUpToNinePixelsAreClimbed) {
 
 TEST_F(HeroTest, AJumpRisesBySixAndLandsOnAPlatform) {
   // A one-way plank 60 pixels above the floor, right above the hero.
-  AddWall(TILE_PLANK, 100, 940.0f - 60 + 8);
+  Add(WallList, {.tip = TILE_PLANK, .x = 100, .y = 940.0f - 60 + 8});
   Frames(5);
   InjectKey(VK_UP, true);
   Frames(1);
   InjectKey(VK_UP, false);
   EXPECT_EQ(HeroJump, 1);
   EXPECT_FLOAT_EQ(HeroSy, -6.0f) << "gravity comes before the jump";
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"select"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"select"});
   FramesUntilLanded();
   // Through the plank from below, down onto it from above.
   // His box (48 high with the margin) ends a pixel above the plank's (from 880).
@@ -198,7 +209,8 @@ TEST_F(HeroTest, AJumpRisesBySixAndLandsOnAPlatform) {
 }
 
 TEST_F(HeroTest, AJumpWithAWalkLandsOnABlockAhead) {
-  AddWall(TILE_BLOCK, 220, 940.0f - 40 + 28);  // its top 40 above the floor
+  Add(WallList,
+      {.tip = TILE_BLOCK, .x = 220, .y = 940.0f - 40 + 28});  // its top 40 above the floor
   Frames(5);
   Hold(VK_RIGHT);
   Frames(4);
@@ -270,7 +282,7 @@ TEST_F(HeroTest, AFallOfMoreThanFiveHundredPixelsHurts) {
 }
 
 TEST_F(HeroTest, WalkingOffAHighLedgeHurtsOnLanding) {
-  AddWall(TILE_BLOCK, 100, 360);  // the hero stands on it at about y 307
+  Add(WallList, {.tip = TILE_BLOCK, .x = 100, .y = 360});  // the hero stands on it at about y 307
   PlaceHero(100, 300);
   Frames(10);
   ASSERT_LT(HeroY, 310);
@@ -282,13 +294,13 @@ TEST_F(HeroTest, WalkingOffAHighLedgeHurtsOnLanding) {
   EXPECT_EQ(HeroHp, 63);
   EXPECT_GT(HeroStar, 0) << "stunned";
   EXPECT_EQ(HeroAct, 17);
-  auto sounds = TakeSounds();
+  auto sounds = events_.TakeSounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "crush"), sounds.end());
 
   // The same drop from a jump that starts 100 pixels lower does not.
   WallList.Clear();
-  AddWall(TILE_FLOOR, 512, kFloorY);
-  AddWall(TILE_BLOCK, 100, 560);  // he drops about 480 pixels from it
+  Add(WallList, {.tip = TILE_FLOOR, .x = 512, .y = kFloorY});
+  Add(WallList, {.tip = TILE_BLOCK, .x = 100, .y = 560});  // he drops about 480 pixels from it
   HeroHp = 70;
   HeroStar = 0;
   HeroInvulnerable = 0;
@@ -340,10 +352,10 @@ TEST_F(HeroTest, TheHeroSwimsInWater) {
   // Every press is a stroke upwards.
   for (int stroke = 0; stroke < 3; ++stroke) {
     PassCooldowns();
-    TakeSounds();
+    events_.TakeSounds();
     Tap(VK_UP);
     EXPECT_FLOAT_EQ(HeroSy, -3.5f);
-    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"bulp"});
+    EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"bulp"});
     Frames(1);
   }
   FramesUntilLanded(2000);
@@ -384,10 +396,10 @@ TEST_F(HeroTest, AFallingHeroGrabsASolidLedgeOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WallList.Clear();
-    AddWall(TILE_FLOOR, 512, kFloorY);
+    Add(WallList, {.tip = TILE_FLOOR, .x = 512, .y = kFloorY});
     // The block's box (inset 8) is x 472..528, y 572..628; a hero falling
     // at x 460 facing it can catch its top between his y 578 and 588.
-    AddWall(c.tile, 500, 600);
+    Add(WallList, {.tip = c.tile, .x = 500, .y = 600});
     PlaceHero(460, 560);
     HeroJump = 1;
     HeroSy = 1;
@@ -417,7 +429,7 @@ TEST_F(HeroTest, AFallingHeroGrabsASolidLedgeOnly) {
 }
 
 TEST_F(HeroTest, UseLetsGoOfTheLedgeAndBlocksTheNextGrab) {
-  AddWall(TILE_BLOCK, 500, 600);
+  Add(WallList, {.tip = TILE_BLOCK, .x = 500, .y = 600});
   PlaceHero(460, 480);
   HeroJump = 1;
   for (int i = 0; i < 60 && HeroZahvat == 0; ++i) Frames(1);
@@ -498,12 +510,12 @@ TEST_F(HeroTest, AnimationActsFollowWhatHeDoes) {
   EXPECT_EQ(HeroAct, 2);
   // Footsteps on frames 1 and 9 of the walk.
   PassCooldowns();
-  TakeSounds();
+  events_.TakeSounds();
   bool foot = false;
   for (int i = 0; i < 40; ++i) {
     Frames(1);
     PassCooldowns();
-    for (const auto& s : TakeSounds()) foot = foot || s == "foot";
+    for (const auto& s : events_.TakeSounds()) foot = foot || s == "foot";
   }
   EXPECT_TRUE(foot);
   Release(VK_RIGHT);

@@ -3,7 +3,11 @@
 // swum in.
 #include <gtest/gtest.h>
 
+#include "core/frameloop.h"
+#include "platform/platform.h"
 #include "sim/demo_level.h"
+#include "sim/sim.h"
+#include "sim/sim_state.h"
 
 namespace {
 
@@ -25,13 +29,14 @@ class HeroDemoTest : public ::testing::Test {
     Frames(1);
     InjectKey(vk, false);
   }
-  // The hero put at (x, y) of the level, in the area that holds x.
+  // The hero put at (x, y) of the level, in the area that holds x, with no
+  // fall being measured.
   void PutHero(float x, float y) {
     HeroX = x;
     HeroY = y;
     HeroSx = HeroSy = 0;
-    WallList.Clear();
-    EnterHeroAreaIfNeeded();
+    FallStartY = 4000;
+    EnterArea();
     Frames(30);
   }
   std::string oldDir_;
@@ -58,7 +63,7 @@ TEST_F(HeroDemoTest, TheGardenCliffHurtsAndThePoolIsSwumIn) {
   ASSERT_EQ(CurrentArea, 2);
   ASSERT_NEAR(HeroY, 307, 2) << "on the cliff";
   InjectKey(VK_RIGHT, true);
-  Frames(300);
+  Frames(200);  // down the cliff, short of the health item further right
   InjectKey(VK_RIGHT, false);
   Frames(30);
   EXPECT_NEAR(HeroY, 867, 2) << "on the ground below";

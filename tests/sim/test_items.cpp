@@ -6,9 +6,19 @@
 #include <functional>
 #include <map>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "core/state_dump.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -35,14 +45,6 @@ class ItemsTest : public SimTest {
   static int CountKind(int kind) {
     auto kinds = ParticleKinds();
     return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
-  }
-
-  // Hooks the reported events on top of the fixture's own recording.
-  void OnEvent(std::function<void(const std::string&)> also) {
-    Hooks().onEvent = [this, also](const std::string& e) {
-      events_.push_back(e);
-      also(e);
-    };
   }
 };
 
@@ -97,14 +99,14 @@ TEST_F(ItemsTest, EachPickUpCountsSoundsSparklesAndKeepsOrConsumesItsTemplate) {
   for (const PickUpCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    AddItem(c.kind, 500, 800, c.id);
-    AddItem(26, 900, 800);  // out of reach
+    AddPlaced({.x = 500, .y = 800, .tip = c.kind, .id = c.id, .Area = 1});
+    AddPlaced({.x = 900, .y = 800, .tip = 26, .Area = 1});  // out of reach
     TvMode = c.tv;
     int before = c.counter();
-    TakeSounds();
+    events_.TakeSounds();
     UpdateItems();
     EXPECT_EQ(c.counter() - before, c.gain);
-    std::vector<std::string> sounds = TakeSounds();
+    std::vector<std::string> sounds = events_.TakeSounds();
     EXPECT_EQ(sounds, c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     EXPECT_EQ(CountKind(2), c.sparkles);
     EXPECT_EQ(ItemList.Count(), 1);
@@ -137,7 +139,7 @@ TEST_F(ItemsTest, ScoresAndFloatingTextsOfThePickUps) {
     for (int n = 1; n <= 30; ++n) texts->mass[n] = "line " + std::to_string(n);
     TextSections.Append(texts);
     SetRandomFraction(c.fraction);
-    AddItem(c.kind, 500, 800);
+    AddPlaced({.x = 500, .y = 800, .tip = c.kind, .Area = 1});
     UpdateItems();
     EXPECT_EQ(Score, c.score);
     std::vector<std::shared_ptr<PType>> shown;
@@ -157,13 +159,13 @@ TEST_F(ItemsTest, GreatTreasureBecomesASecretOfTheLevelAndCountsInTheStatistics)
   Worlds[0][1] = "Meadow Isle";
   CurrentWorld = 0;
   EnsureWorldState();
-  AddItem(36, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 36, .Area = 1});
   UpdateItems();
   EXPECT_EQ(IsSecretTaken(4), 1);
   EXPECT_EQ(ProfileStats[4], 1);
-  AddItem(37, 500, 800);
-  AddItem(39, 500, 800, 2);
-  AddItem(26, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 37, .Area = 1});
+  AddPlaced({.x = 500, .y = 800, .tip = 39, .id = 2, .Area = 1});
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
   UpdateItems();
   EXPECT_EQ(ProfileStats[5], 1);
   EXPECT_EQ(ProfileStats[6], 1);
@@ -171,7 +173,7 @@ TEST_F(ItemsTest, GreatTreasureBecomesASecretOfTheLevelAndCountsInTheStatistics)
 }
 
 TEST_F(ItemsTest, GoldShowsItsAmountButAddsOne) {
-  AddItem(37, 500, 800, 5);
+  AddPlaced({.x = 500, .y = 800, .tip = 37, .id = 5, .Area = 1});
   UpdateItems();
   EXPECT_EQ(Gold, 1);
   ASSERT_EQ(CountKind(45), 1);
@@ -180,7 +182,7 @@ TEST_F(ItemsTest, GoldShowsItsAmountButAddsOne) {
 
 TEST_F(ItemsTest, AKeyAlreadyHeldStaysExceptInTheTvView) {
   HeroKeys[1] = 1;
-  AddItem(39, 500, 800, 1);
+  AddPlaced({.x = 500, .y = 800, .tip = 39, .id = 1, .Area = 1});
   UpdateItems();
   EXPECT_EQ(ItemList.Count(), 1);
   EXPECT_EQ(Score, 0);
@@ -194,17 +196,17 @@ TEST_F(ItemsTest, AKeyAlreadyHeldStaysExceptInTheTvView) {
 
 TEST_F(ItemsTest, KeepTemplatesBringsEveryCollectedItemBack) {
   KeepTemplates = 1;
-  AddItem(26, 500, 800);
-  AddItem(37, 500, 800);
-  AddItem(11, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
+  AddPlaced({.x = 500, .y = 800, .tip = 37, .Area = 1});
+  AddPlaced({.x = 500, .y = 800, .tip = 11, .Area = 1});
   UpdateItems();
   EXPECT_EQ(ItemList.Count(), 0);
   EXPECT_EQ(ItemTemplates.Count(), 3);
 }
 
 TEST_F(ItemsTest, HiddenItemsActAndInactiveOnesAreSkipped) {
-  AddItem(26, 500, 800)->hide = 1;
-  AddItem(26, 500, 800)->hide = 2;
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1})->hide = 1;
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1})->hide = 2;
   UpdateItems();
   EXPECT_EQ(Treasure, 1);
   EXPECT_EQ(ItemList.Count(), 1);
@@ -220,22 +222,22 @@ TEST_F(ItemsTest, CoinQuestCountsOwnCoinsOfAreaOneAndAnnouncesTheExitEachTime) {
   Fairy = 2;
   ExitPointX = 1900;
   ExitPointY = 880;
-  AddItem(26, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
   UpdateItems();
   EXPECT_EQ(Fairy, 1);
   EXPECT_EQ(CountKind(25), 0);
 
   PassCooldowns();
-  TakeSounds();
-  AddItem(27, 500, 800);
+  events_.TakeSounds();
+  AddPlaced({.x = 500, .y = 800, .tip = 27, .Area = 1});
   UpdateItems();
   EXPECT_EQ(Fairy, 0);
   EXPECT_EQ(CountKind(25), 1);
-  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"enter", "coin"}));
+  EXPECT_EQ(events_.TakeSounds(), (std::vector<std::string>{"enter", "coin"}));
 
   // A coin that came out of a prize box does not count but announces again.
   PassCooldowns();
-  auto popped = AddItem(26, 500, 800);
+  auto popped = AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
   popped->idtip = 8;
   UpdateItems();
   EXPECT_EQ(Fairy, 0);
@@ -244,7 +246,7 @@ TEST_F(ItemsTest, CoinQuestCountsOwnCoinsOfAreaOneAndAnnouncesTheExitEachTime) {
   // Outside area 1 nothing of the quest happens.
   CurrentArea = 2;
   Fairy = 1;
-  AddItem(26, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
   UpdateItems();
   EXPECT_EQ(Fairy, 1);
   EXPECT_EQ(CountKind(25), 2);
@@ -252,16 +254,16 @@ TEST_F(ItemsTest, CoinQuestCountsOwnCoinsOfAreaOneAndAnnouncesTheExitEachTime) {
 
 TEST_F(ItemsTest, TheHundredthCoinOfTheFrameGivesALife) {
   Treasure = 99;
-  AddItem(26, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
   UpdateItems();
   ClampCounters();
   EXPECT_EQ(Treasure, 0);
   EXPECT_EQ(Life, 4);
-  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"coin", "1 up"}));
+  EXPECT_EQ(events_.TakeSounds(), (std::vector<std::string>{"coin", "1 up"}));
 }
 
 TEST_F(ItemsTest, TheItemsRestDuringTheFramesAfterAnAreaEntry) {
-  AddItem(26, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
   AreaEnterDelay = 2;
   // The hero falls with nothing under him and is clamped to the area: give
   // the area its bounds and put him back on the coin each frame.
@@ -315,7 +317,7 @@ TEST_F(ItemsTest, APoppedCoinRisesUntouchableThenFallsAndEmptiesItsContainer) {
 }
 
 TEST_F(ItemsTest, PoppedItemsLandOnAWallAndAreLostBelowTheLevelExceptCups) {
-  AddWall(1, 300, 900);  // a 64 x 64 block, its top at 868
+  Add(WallList, {.tip = 1, .x = 300, .y = 900});  // a 64 x 64 block, its top at 868
   SpawnItem(37, 300, 700, 8, 0, 0, 0);
   auto gold = ItemList.First();
   for (int i = 0; i < 400; ++i) UpdateItems();
@@ -375,7 +377,7 @@ TEST_F(ItemsTest, ShopGoodsNeverTouchATemplate) {
   shop->y = 800;
   shop->trig2 = 39;
   ItemTemplates.Append(shop);
-  AddItem(39, 500, 800, 0)->idtip = 43;
+  AddPlaced({.x = 500, .y = 800, .tip = 39, .Area = 1})->idtip = 43;
   UpdateItems();
   EXPECT_EQ(HeroKeys[0], 1);
   EXPECT_EQ(ItemTemplates.Count(), 2);
@@ -423,7 +425,7 @@ TEST_F(ItemsTest, CupsAndKeysWithIdsOutsideTheirTablesWriteNothingOutside) {
   for (int id : {-1, 26, 1000, INT_MIN, INT_MAX}) {
     SCOPED_TRACE(id);
     SetUp();
-    AddItem(10, 500, 800, id);
+    AddPlaced({.x = 500, .y = 800, .tip = 10, .id = id, .Area = 1});
     auto before = TakeSnapshot();
     UpdateItems();
     auto changed = ChangedNames(before, TakeSnapshot());
@@ -437,7 +439,7 @@ TEST_F(ItemsTest, CupsAndKeysWithIdsOutsideTheirTablesWriteNothingOutside) {
     EXPECT_EQ(std::count(Cup.begin(), Cup.end(), 1), 0);
 
     SetUp();
-    AddItem(39, 500, 800, id);
+    AddPlaced({.x = 500, .y = 800, .tip = 39, .id = id, .Area = 1});
     before = TakeSnapshot();
     UpdateItems();
     changed = ChangedNames(before, TakeSnapshot());
@@ -446,7 +448,7 @@ TEST_F(ItemsTest, CupsAndKeysWithIdsOutsideTheirTablesWriteNothingOutside) {
     EXPECT_EQ(HeroKeys, (std::array<int, 3>{0, 0, 0}));
   }
   SetUp();
-  AddItem(10, 500, 800, 25);
+  AddPlaced({.x = 500, .y = 800, .tip = 10, .id = 25, .Area = 1});
   UpdateItems();
   EXPECT_EQ(Cup[25], 1);
   EXPECT_EQ(LastCupId, 25);
@@ -460,15 +462,15 @@ TEST_F(ItemsTest, AnItemTakenWhileAScriptEmptiesTheListEndsTheWalkSafely) {
   // When the first coin sounds, "a script" empties the list and makes a new
   // coin, as a level command would in the middle of the walk.
   bool done = false;
-  OnEvent([&](const std::string& e) {
+  events_.OnEach([&](const std::string& e) {
     if (e != "sfx coin" || done) return;
     done = true;
     ItemList.Clear();
     SpawnItem(26, 500, 800, 0, 0, 0, 0);
   });
-  auto first = AddItem(26, 500, 800);
-  AddItem(27, 500, 800);
-  AddItem(37, 500, 800);
+  auto first = AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
+  AddPlaced({.x = 500, .y = 800, .tip = 27, .Area = 1});
+  AddPlaced({.x = 500, .y = 800, .tip = 37, .Area = 1});
   UpdateItems();
   // The first coin counted in full; the rest of the walk ended with the list.
   EXPECT_EQ(Treasure, 1);
@@ -482,12 +484,12 @@ TEST_F(ItemsTest, AnItemTakenWhileAScriptEmptiesTheListEndsTheWalkSafely) {
 
 TEST_F(ItemsTest, AnItemRemovedByAnEarlierOneIsSkippedAndTheVisitedOneMayGo) {
   std::shared_ptr<IType> second;
-  OnEvent([&](const std::string& e) {
+  events_.OnEach([&](const std::string& e) {
     if (e == "sfx coin") ItemList.Remove(second);
   });
-  AddItem(26, 500, 800);
-  second = AddItem(37, 500, 800);
-  AddItem(11, 500, 800);
+  AddPlaced({.x = 500, .y = 800, .tip = 26, .Area = 1});
+  second = AddPlaced({.x = 500, .y = 800, .tip = 37, .Area = 1});
+  AddPlaced({.x = 500, .y = 800, .tip = 11, .Area = 1});
   UpdateItems();
   EXPECT_EQ(Treasure, 1);
   EXPECT_EQ(Gold, 0);
@@ -500,7 +502,7 @@ TEST_F(ItemsTest, AnItemRemovedByAnEarlierOneIsSkippedAndTheVisitedOneMayGo) {
 // ---------------------------------------------------------------------------
 
 TEST_F(ItemsTest, TriggerLatchesWhileTouchedAndOnlyWhileVisible) {
-  auto trigger = AddItem(52, 500, 800);
+  auto trigger = AddPlaced({.x = 500, .y = 800, .tip = 52, .Area = 1});
   trigger->name = "door-talk";
   UpdateItems();
   EXPECT_EQ(trigger->trig, 1);
@@ -517,7 +519,7 @@ TEST_F(ItemsTest, TriggerLatchesWhileTouchedAndOnlyWhileVisible) {
 }
 
 TEST_F(ItemsTest, ScriptItemRunsOncePerContactOrOnAUsePressThatItConsumes) {
-  auto onTouch = AddItem(53, 500, 800, 3);
+  auto onTouch = AddPlaced({.x = 500, .y = 800, .tip = 53, .id = 3, .Area = 1});
   HitUse = 1;
   UpdateItems();
   EXPECT_EQ(onTouch->trig2, 1);
@@ -528,10 +530,10 @@ TEST_F(ItemsTest, ScriptItemRunsOncePerContactOrOnAUsePressThatItConsumes) {
 
   ItemList.Clear();
   SetAt(SuperItemNeedsUse, 4, 1);
-  auto onUse = AddItem(53, 500, 800, 4);
+  auto onUse = AddPlaced({.x = 500, .y = 800, .tip = 53, .id = 4, .Area = 1});
   HeroX = 500;
   HitUse = 1;
-  AddItem(47, 500, 800);  // a later item finds the press used
+  AddPlaced({.x = 500, .y = 800, .tip = 47, .Area = 1});  // a later item finds the press used
   UpdateItems();
   EXPECT_EQ(HitUse, 0);
   EXPECT_EQ(onUse->trig2, 0);  // no latch: each press runs it again
@@ -544,15 +546,15 @@ TEST_F(ItemsTest, ScriptItemRunsOncePerContactOrOnAUsePressThatItConsumes) {
 // ---------------------------------------------------------------------------
 
 TEST_F(ItemsTest, HiddenThingsNearTheHeroAreFound) {
-  auto near = AddItem(26, 560, 760);
+  auto near = AddPlaced({.x = 560, .y = 760, .tip = 26, .Area = 1});
   near->hide = 1;
   near->trig2 = 0;
-  auto far = AddItem(26, 700, 800);
+  auto far = AddPlaced({.x = 700, .y = 800, .tip = 26, .Area = 1});
   far->hide = 1;
   ItemTemplates.First()->hide = 1;
-  auto wall = AddWall(1, 450, 850, 0, 1);
-  auto vanish = AddWall(1, 520, 870, 3);
-  auto farWall = AddWall(1, 900, 800, 3);
+  auto wall = Add(WallList, {.tip = 1, .x = 450, .y = 850, .hide = 1});
+  auto vanish = Add(WallList, {.tip = 1, .x = 520, .y = 870, .pro = 3});
+  auto farWall = Add(WallList, {.tip = 1, .x = 900, .y = 800, .pro = 3});
   DiscoverHidden();
   EXPECT_EQ(near->hide, 0);
   EXPECT_EQ(ItemTemplates.First()->hide, 0);  // found for good
@@ -562,7 +564,7 @@ TEST_F(ItemsTest, HiddenThingsNearTheHeroAreFound) {
   EXPECT_TRUE(WallList.Contains(farWall.get()));
   EXPECT_EQ(CountKind(1), 75);
   ASSERT_EQ(CountKind(45), 1);
-  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"discover"}));
+  EXPECT_EQ(events_.TakeSounds(), (std::vector<std::string>{"discover"}));
   for (const auto& p : Particles()) {
     if (p->tip != 45) continue;
     EXPECT_EQ(p->vid, 2);

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
 #include "worldc.h"
 
 namespace {

@@ -3,7 +3,13 @@
 #include <cmath>
 #include <utility>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
 
 namespace {
 
@@ -174,10 +180,10 @@ TEST_F(SpawnParticleTest, SoundsOfTheKindsThatHaveOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.tip << ", lives " << c.life);
     PassCooldowns();
-    TakeSounds();
+    events_.TakeSounds();
     Life = c.life;
     SpawnParticle(c.tip, 10, 10, 0, "");
-    EXPECT_EQ(TakeSounds(), c.sounds);
+    EXPECT_EQ(events_.TakeSounds(), c.sounds);
   }
   EXPECT_EQ(ParticleList.Count(), 12) << "the cab is created even when silent";
 }

@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -176,17 +183,17 @@ TEST_F(ParticleUpdateTest, TheLastStarTakenSoundsTheWin) {
   auto first = Spawn(-2, kHeroX, kHeroY);
   Spawn(-2, 0, 0);
   EXPECT_EQ(StarsLeft, 2);
-  TakeSounds();
+  events_.TakeSounds();
   Run(1);
   EXPECT_FALSE(Alive(first));
   EXPECT_EQ(StarsLeft, 1);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"key"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"key"});
   PassCooldowns();
   HeroX = 0;
   HeroY = 0;
   Run(1);
   EXPECT_EQ(StarsLeft, 0);
-  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"key", "win 2"}));
+  EXPECT_EQ(events_.TakeSounds(), (std::vector<std::string>{"key", "win 2"}));
   EXPECT_EQ(CountOf(-2), 0);
 }
 
@@ -211,13 +218,13 @@ TEST_F(ParticleUpdateTest, AFlyingCoinIsCollectedUnlessTheHeroIsHidden) {
     HeroHide = c.heroHide;
     TvMode = c.tv;
     PassCooldowns();
-    TakeSounds();
+    events_.TakeSounds();
     HeroY = 500;  // above the level's bottom, where coins fall out
     auto coin = Spawn(26, kHeroX + c.dx, HeroY);
     Run(1);
     EXPECT_EQ(Alive(coin), !c.collected);
     EXPECT_EQ(CountOf(2), c.collected ? 7 : 0);
-    EXPECT_EQ(TakeSounds(),
+    EXPECT_EQ(events_.TakeSounds(),
               c.collected ? std::vector<std::string>{"coin"} : std::vector<std::string>{});
     EXPECT_EQ(Treasure, c.counted ? 1 : 0);
     EXPECT_EQ(ProfileStats[6], c.counted ? 1 : 0);
@@ -278,7 +285,7 @@ TEST_F(ParticleUpdateTest, GreatTreasureAndGoldAreCollectedOrFallAway) {
     Great = Gold = Score = 0;
     TvMode = c.tv;
     PassCooldowns();
-    TakeSounds();
+    events_.TakeSounds();
     auto p = Spawn(c.tip, 0, 0);  // made like a ring: at (0, 0)
     HeroX = c.heroDx;
     HeroY = 0;
@@ -288,7 +295,7 @@ TEST_F(ParticleUpdateTest, GreatTreasureAndGoldAreCollectedOrFallAway) {
     EXPECT_EQ(Great, c.great);
     EXPECT_EQ(Gold, c.gold);
     EXPECT_EQ(Score, c.score);
-    EXPECT_EQ(TakeSounds(),
+    EXPECT_EQ(events_.TakeSounds(),
               c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     if (!c.collected) {
       EXPECT_FLOAT_EQ(p->y, 4);
@@ -356,10 +363,10 @@ TEST_F(ParticleUpdateTest, TheBouncerMovesBouncesTheHeroAndFlingsCoins) {
     HeroSy = c.sy;
     HeroHide = c.hide;
     PassCooldowns();
-    TakeSounds();
+    events_.TakeSounds();
     Run(1);
     EXPECT_FLOAT_EQ(HeroSy, c.after);
-    auto sounds = TakeSounds();
+    auto sounds = events_.TakeSounds();
     if (c.after == -5.75f)
       EXPECT_TRUE(sounds == std::vector<std::string>{"ball 2"} ||
                   sounds == std::vector<std::string>{"ball 3"});
@@ -382,7 +389,7 @@ TEST_F(ParticleUpdateTest, TheBouncerMovesBouncesTheHeroAndFlingsCoins) {
   EXPECT_FLOAT_EQ(left->xx, -xx);
   ItemList.Clear();
   SetAt(ImageLib, 1, 1, BoxImage(40, 40));
-  AddWall(1, left->x, left->y);
+  Add(WallList, {.tip = 1, .x = left->x, .y = left->y});
   Run(1);
   EXPECT_FLOAT_EQ(left->xx, xx);
 }
@@ -453,9 +460,9 @@ TEST_F(ParticleUpdateTest, TheFinishLineEndsTheRoadAndEntersTheAreaAgain) {
 // its 44th frame, standing 18 px left of him on its 78th, the hero inside on
 // its 103rd.
 TEST_F(ParticleUpdateTest, TheCabArrivesStandsAndTakesTheHero) {
-  TakeSounds();
+  events_.TakeSounds();
   auto cab = Spawn(12, kHeroX - 1024, kHeroY);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"car"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"car"});
   Run(43);
   EXPECT_EQ(cab->t, 0);
   Run(1);

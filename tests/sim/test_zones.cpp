@@ -7,8 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
 #include "sim/sim.h"
 #include "sim/sim_fixtures.h"
+#include "sim/sim_state.h"
+#include "support/records.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -34,24 +41,6 @@ class ZonesTest : public SimTest {
     TextSections.Append(other);
   }
 
-  static std::shared_ptr<ZType> AddZone(int tip, int id, int area = 1, int x = kZoneX,
-                                        int y = kZoneY) {
-    auto z = std::make_shared<ZType>();
-    z->tip = tip;
-    z->id = id;
-    z->x = x;
-    z->y = y;
-    z->Area = area;
-    ZoneList.Append(z);
-    return z;
-  }
-  static void AddItem(int tip) {
-    auto it = std::make_shared<IType>();
-    it->tip = tip;
-    it->x = 100;
-    it->y = 100;
-    ItemList.Append(it);
-  }
   static void HeroAway() { HeroX = kZoneX + 300; }
 };
 
@@ -71,7 +60,10 @@ TEST_F(ZonesTest, TouchKindsSetScriptedInputAndState) {
   };
   for (const Case& c : cases) {
     ZoneList.Clear();
-    AddZone(c.kind, 0, 2);  // another area: these kinds act anywhere
+    Add(ZoneList, {.tip = c.kind,
+                   .x = kZoneX,
+                   .y = kZoneY,
+                   .Area = 2});  // another area: these kinds act anywhere
     HeroX = c.touched ? kZoneX : kZoneX + 300;
     HeroHide = HeroHideSaved = 7;
     AutoLeft = AutoUp = AutoDown = AutoHit = 1;
@@ -95,7 +87,7 @@ TEST_F(ZonesTest, ClearAutoInputClearsEveryScriptedFlag) {
 }
 
 TEST_F(ZonesTest, HelpZoneShowsTheHintOnlyWhileTouched) {
-  AddZone(38, 0, 3);
+  Add(ZoneList, {.tip = 38, .x = kZoneX, .y = kZoneY, .Area = 3});
   HelpHintDir = -1;
   UpdateZones();
   EXPECT_EQ(HelpHintDir, 1);
@@ -106,7 +98,7 @@ TEST_F(ZonesTest, HelpZoneShowsTheHintOnlyWhileTouched) {
 }
 
 TEST_F(ZonesTest, AutomaticUsePressesOnceEvery76Frames) {
-  AddZone(9, 0);
+  Add(ZoneList, {.tip = 9, .x = kZoneX, .y = kZoneY, .Area = 1});
   std::vector<int> pressFrames;
   for (int frame = 0; frame < 160; ++frame) {
     AutoHit = 0;
@@ -117,7 +109,7 @@ TEST_F(ZonesTest, AutomaticUsePressesOnceEvery76Frames) {
 }
 
 TEST_F(ZonesTest, TvWatchingPosesThenReturnsTheHero) {
-  AddZone(8, 0);
+  Add(ZoneList, {.tip = 8, .x = kZoneX, .y = kZoneY, .Area = 1});
   TvSavedX = 10;
   TvSavedY = 20;
   TvMode = 1;
@@ -137,7 +129,7 @@ TEST_F(ZonesTest, TvWatchingPosesThenReturnsTheHero) {
 }
 
 TEST_F(ZonesTest, ExitDoorNeedsTheUsePressInTheCurrentArea) {
-  auto z = AddZone(29, 7, 2);
+  auto z = Add(ZoneList, {.tip = 29, .x = kZoneX, .y = kZoneY, .id = 7, .Area = 2});
   HitUse = 1;
   UpdateZones();
   EXPECT_EQ(HeroHide, 0) << "door of another area";
@@ -160,25 +152,25 @@ TEST_F(ZonesTest, ExitDoorNeedsTheUsePressInTheCurrentArea) {
 }
 
 TEST_F(ZonesTest, TimeLimitTicksAudiblyThenFailsTheChallenge) {
-  auto clock = AddZone(12, 90);
-  auto other = AddZone(34, 1, 2);
-  AddZone(28, 25);
+  auto clock = Add(ZoneList, {.tip = 12, .x = kZoneX, .y = kZoneY, .id = 90, .Area = 1});
+  auto other = Add(ZoneList, {.tip = 34, .x = kZoneX, .y = kZoneY, .id = 1, .Area = 2});
+  Add(ZoneList, {.tip = 28, .x = kZoneX, .y = kZoneY, .id = 25, .Area = 1});
   clock->trig = 1;
   other->trig = 1;
-  AddItem(25);
-  AddItem(26);
+  Add(ItemList, {.x = 100, .y = 100, .tip = 25});
+  Add(ItemList, {.x = 100, .y = 100, .tip = 26});
   Rating = 10;
   SavedX = 50;
   SavedY = 60;
   CountdownMinutes = 1;
   CountdownSeconds = 30;
   CountdownTick = TimeMs();
-  TakeSounds();
+  events_.TakeSounds();
   int drops = 0;
   for (int s = 0; s < 90; ++s) {
     AdvanceVirtualClock(1000);
     UpdateZones();
-    for (const auto& n : TakeSounds()) drops += n == "drop";
+    for (const auto& n : events_.TakeSounds()) drops += n == "drop";
   }
   EXPECT_EQ(drops, 16);
   EXPECT_EQ(clock->trig, 2);
@@ -205,8 +197,8 @@ TEST_F(ZonesTest, MatchClockResultFollowsTheScore) {
   const Case cases[] = {{2, 2, 50}, {1, 2, 25}, {3, 2, 75}, {-1, 0, 75}};
   for (const Case& c : cases) {
     ZoneList.Clear();
-    AddZone(19, 1);
-    AddZone(28, 25);
+    Add(ZoneList, {.tip = 19, .x = kZoneX, .y = kZoneY, .id = 1, .Area = 1});
+    Add(ZoneList, {.tip = 28, .x = kZoneX, .y = kZoneY, .id = 25, .Area = 1});
     ScreenMode = "game";
     CurrentArea = 1;
     Rating = 50;
@@ -226,10 +218,10 @@ TEST_F(ZonesTest, MatchClockResultFollowsTheScore) {
 TEST_F(ZonesTest, AwardRatingClampsAndNeedsARatingZone) {
   AwardRating(1);
   EXPECT_EQ(ScreenMode, "game") << "no rating zone";
-  AddZone(28, 25, 2);
+  Add(ZoneList, {.tip = 28, .x = kZoneX, .y = kZoneY, .id = 25, .Area = 2});
   AwardRating(1);
   EXPECT_EQ(ScreenMode, "game") << "rating zone of another area";
-  AddZone(28, 25);
+  Add(ZoneList, {.tip = 28, .x = kZoneX, .y = kZoneY, .id = 25, .Area = 1});
   Rating = 95;
   AwardRating(1);
   EXPECT_EQ(ScreenMode, "rating");
@@ -244,7 +236,7 @@ TEST_F(ZonesTest, AwardRatingClampsAndNeedsARatingZone) {
 
 TEST_F(ZonesTest, ClearedChallengesReturnTheHero) {
   // No enemy left: return at once, without a rating zone no screen.
-  AddZone(11, 0);
+  Add(ZoneList, {.tip = 11, .x = kZoneX, .y = kZoneY, .Area = 1});
   SavedX = 70;
   HeroHide = HeroHideSaved = 5;
   UpdateZones();
@@ -255,36 +247,36 @@ TEST_F(ZonesTest, ClearedChallengesReturnTheHero) {
 
   // No bumper left: "well done" first, the return a frame later.
   ZoneList.Clear();
-  auto bumpers = AddZone(10, 0);
+  auto bumpers = Add(ZoneList, {.tip = 10, .x = kZoneX, .y = kZoneY, .Area = 1});
   bumpers->trig = 1;
-  AddItem(24);
+  Add(ItemList, {.x = 100, .y = 100, .tip = 24});
   HeroX = kZoneX;
   UpdateZones();
   EXPECT_EQ(bumpers->trig, 1);
   ItemList.Clear();
-  TakeSounds();
+  events_.TakeSounds();
   UpdateZones();
   EXPECT_EQ(bumpers->trig, 2);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"well done"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"well done"});
   EXPECT_EQ(HeroX, kZoneX);
   UpdateZones();
   EXPECT_EQ(HeroX, 70);
 }
 
 TEST_F(ZonesTest, TreasureAndCharacterChallengesWaitForTheLastOne) {
-  AddZone(20, 0);
-  AddItem(30);
+  Add(ZoneList, {.tip = 20, .x = kZoneX, .y = kZoneY, .Area = 1});
+  Add(ItemList, {.x = 100, .y = 100, .tip = 30});
   SavedX = 70;
   UpdateZones();
   EXPECT_EQ(HeroX, kZoneX);
   ItemList.Clear();
-  AddItem(36);  // a great treasure does not count
+  Add(ItemList, {.x = 100, .y = 100, .tip = 36});  // a great treasure does not count
   UpdateZones();
   EXPECT_EQ(HeroX, 70);
 
   ZoneList.Clear();
   HeroX = kZoneX;
-  AddZone(17, 0);
+  Add(ZoneList, {.tip = 17, .x = kZoneX, .y = kZoneY, .Area = 1});
   auto s = std::make_shared<SbType>();
   s->Area = 1;
   SubjectList.Append(s);
@@ -298,7 +290,7 @@ TEST_F(ZonesTest, TreasureAndCharacterChallengesWaitForTheLastOne) {
 TEST_F(ZonesTest, PointGeneratorStopsAtFiveEnemies) {
   EnemAi[2] = 1;
   EnemyHp[2] = 3;
-  auto z = AddZone(24, 2);
+  auto z = Add(ZoneList, {.tip = 24, .x = kZoneX, .y = kZoneY, .id = 2, .Area = 1});
   for (int i = 0; i < 251 * 7; ++i) UpdateZones();
   EXPECT_EQ(EnemyList.Count(), 5);
   EXPECT_EQ(EnemyList.First()->hp, 3);
@@ -321,7 +313,7 @@ TEST_F(ZonesTest, EdgeGeneratorSpawnsFromTheEdgeOfItsClass) {
     ZoneList.Clear();
     EnemyList.Clear();
     EnemAi[3] = c.ai;
-    AddZone(18, 3);
+    Add(ZoneList, {.tip = 18, .x = kZoneX, .y = kZoneY, .id = 3, .Area = 1});
     for (int i = 0; i < 101; ++i) UpdateZones();
     ASSERT_EQ(EnemyList.Count(), 1) << "class " << c.ai;
     EXPECT_EQ(Int(EnemyList.First()->x), c.x) << "class " << c.ai;
@@ -330,26 +322,26 @@ TEST_F(ZonesTest, EdgeGeneratorSpawnsFromTheEdgeOfItsClass) {
 }
 
 TEST_F(ZonesTest, GoalZonesCountTheBallOnce) {
-  AddZone(26, 0);
-  AddZone(27, 0, 1, kZoneX + 500);
+  Add(ZoneList, {.tip = 26, .x = kZoneX, .y = kZoneY, .Area = 1});
+  Add(ZoneList, {.tip = 27, .x = kZoneX + 500, .y = kZoneY, .Area = 1});
   GoalsFor = GoalsAgainst = 0;
   auto ball = std::make_shared<PType>();
   ball->tip = 5;
   ball->x = kZoneX + 500;
   ball->y = kZoneY;
   ParticleList.Append(ball);
-  TakeSounds();
+  events_.TakeSounds();
   UpdateZones();
   EXPECT_EQ(GoalsAgainst, 1);
   EXPECT_EQ(GoalsFor, 0);
   for (const auto& p : ParticleList) EXPECT_EQ(p->tip, 1);
   EXPECT_EQ(ParticleList.Count(), 25);
-  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"unball"});
+  EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"unball"});
 }
 
 TEST_F(ZonesTest, MoverStarterFiresOncePerEntry) {
-  auto touch = AddZone(34, 1);
-  auto use = AddZone(35, 2);
+  auto touch = Add(ZoneList, {.tip = 34, .x = kZoneX, .y = kZoneY, .id = 1, .Area = 1});
+  auto use = Add(ZoneList, {.tip = 35, .x = kZoneX, .y = kZoneY, .id = 2, .Area = 1});
   touch->trig = use->trig = 1;
   UpdateZones();
   EXPECT_EQ(touch->trig, 0);
@@ -361,11 +353,11 @@ TEST_F(ZonesTest, MoverStarterFiresOncePerEntry) {
 }
 
 TEST_F(ZonesTest, RoadWrapsWithinItsSpan) {
-  AddZone(21, 200);
+  Add(ZoneList, {.tip = 21, .x = kZoneX, .y = kZoneY, .id = 200, .Area = 1});
   RoadSpeed = 5;
-  auto low = AddWall(1, 0, 1198);
-  auto high = AddWall(1, 0, 1001);
-  auto mid = AddWall(1, 0, 1100);
+  auto low = Add(WallList, {.tip = 1, .x = 0, .y = 1198});
+  auto high = Add(WallList, {.tip = 1, .x = 0, .y = 1001});
+  auto mid = Add(WallList, {.tip = 1, .x = 0, .y = 1100});
   UpdateZones();
   EXPECT_EQ(low->y, 1000);
   EXPECT_EQ(high->y, 1006);
@@ -376,7 +368,7 @@ TEST_F(ZonesTest, RoadWrapsWithinItsSpan) {
 }
 
 TEST_F(ZonesTest, RoadGoalSpawnsTheFinishFlagOnce) {
-  AddZone(25, 0);
+  Add(ZoneList, {.tip = 25, .x = kZoneX, .y = kZoneY, .Area = 1});
   LevelLeft = 0;
   LevelRight = 1000;
   LevelTop = 100;
@@ -398,7 +390,10 @@ TEST_F(ZonesTest, PusherDrivesNearbyEnemiesAway) {
   EnemAi[1] = 1;
   EnemAi[2] = 15;
   EnemyImages[2] = BoxImage(40, 40);
-  AddZone(15, 0, 2);  // acts in any area, whatever the hero touches
+  Add(ZoneList, {.tip = 15,
+                 .x = kZoneX,
+                 .y = kZoneY,
+                 .Area = 2});  // acts in any area, whatever the hero touches
   HeroAway();
   SpawnEnemy(kZoneX + 10, kZoneY - 10, 1, 3, 0);  // pushed right and up
   SpawnEnemy(kZoneX, kZoneY, 2, 3, 0);            // a class the pusher leaves alone

@@ -7,7 +7,12 @@
 
 #include <string>
 
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 class DemoWorldFixture : public ::testing::Test {
  protected:

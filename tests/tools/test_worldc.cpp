@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "worldc.h"
 
 namespace {
@@ -185,6 +185,7 @@ TEST(WorldcKinds, EveryListedKindRoundTripsByNameAndNumber) {
   };
   const Row zones[] = {
 #define ZONE_KIND(id, n, name) {n, name},
+#include "core/kinds.h"
 #include "core/vocab/zone_kinds.inc"
 #undef ZONE_KIND
   };

@@ -1,6 +1,12 @@
 #include "world/level_fixture.h"
+#include "support/event_log.h"
 
-#include "platform/gfx_fixtures.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "core/startup.h"
+#include "support/gfx_fixtures.h"
+#include "platform/platform.h"
+#include "world/world_state.h"
 
 LevelWriter& LevelWriter::Int(int32_t v) {
   for (int i = 0; i < 4; ++i)
@@ -70,12 +76,10 @@ void WorldTest::SetUp() {
     notices_.push_back(text);
     return 1;
   };
-  Hooks().onEvent = [this](const std::string& e) { events_.push_back(e); };
 }
 
 void WorldTest::TearDown() {
   Hooks().onMessageBox = nullptr;
-  Hooks().onEvent = nullptr;
   ChangeDirectory(oldDir_);
   ResetStartupState();
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "support/event_log.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 // Appends the level file's encodings; Signed() gives the file with its trailer.
@@ -46,5 +48,5 @@ class WorldTest : public ::testing::Test {
   TempFolder tmp_;
   std::string oldDir_;
   std::vector<std::string> notices_;
-  std::vector<std::string> events_;
+  EventLog events_;
 };

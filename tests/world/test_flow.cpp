@@ -9,9 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "support/demo_world_fixture.h"
+#include "support/event_log.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -31,9 +39,9 @@ class FlowTest : public ::testing::Test {
     HeroX = 300.5f;
     HeroY = 700.25f;
     saved = Hooks();
-    Hooks().onEvent = [this](const std::string& e) {
+    events.OnEach([this](const std::string& e) {
       if (e.rfind("level ", 0) == 0) loads.push_back({e, Level, Life, TransitionPending});
-    };
+    });
   }
   void TearDown() override {
     Hooks() = saved;
@@ -41,6 +49,7 @@ class FlowTest : public ::testing::Test {
   }
 
   PlatformHooks saved;
+  EventLog events;
   std::vector<LoadSeen> loads;
 };
 

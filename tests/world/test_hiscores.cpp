@@ -1,7 +1,13 @@
 // The high-score table: file round trip, damaged files and the insertion rule.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "world/world.h"
 #include "world/world_fixture.h"
+#include "world/world_state.h"
 
 class HiScores : public WorldFixture {
  protected:

@@ -4,7 +4,16 @@
 
 #include <algorithm>
 
+#include "core/core_state.h"
+#include "core/helpers.h"
+#include "core/records.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
 #include "world/level_fixture.h"
+#include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -4,7 +4,13 @@
 
 #include <functional>
 
+#include "core/records.h"
+#include "platform/platform.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
 #include "world/level_fixture.h"
+#include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -3,7 +3,14 @@
 
 #include <algorithm>
 
+#include "core/core_state.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "platform/platform.h"
+#include "sim/sim_state.h"
+#include "world/world.h"
 #include "world/world_fixture.h"
+#include "world/world_state.h"
 
 class Saves : public WorldFixture {
  protected:
@@ -109,7 +116,7 @@ TEST_F(Saves, CopyMatchesTheHandLaidLayout) {
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(Bytes(Copy(1, k)), copy) << k;
   std::vector<std::string> entries = FolderEntries("save/save 1");
   EXPECT_EQ(entries, (std::vector<std::string>{"save 0", "save 1", "save 2", "save 3"}));
-  EXPECT_EQ(CountEvents("save"), 1);
+  EXPECT_EQ(events.Count("save"), 1);
 }
 
 TEST_F(Saves, EverySavedFieldComesBack) {
@@ -288,7 +295,7 @@ TEST_F(Saves, WithoutAWorldOnlyTheHighScoresAreWritten) {
   SaveGame();
   EXPECT_EQ(PathKind(dir / "save/HiScore.dat"), 1);
   EXPECT_TRUE(FolderEntries("save/save 1").empty());
-  EXPECT_EQ(CountEvents("save"), 0);
+  EXPECT_EQ(events.Count("save"), 0);
 
   // Before start-up is complete not even those.
   DeleteFile(dir / "save/HiScore.dat");
@@ -307,7 +314,7 @@ TEST_F(Saves, DeletedProfileFolderIsNotMadeAgain) {
   SaveGame();
   EXPECT_EQ(PathKind(dir / "save/save 4"), 0);
   EXPECT_EQ(PathKind(dir / "save/HiScore.dat"), 1);
-  EXPECT_EQ(CountEvents("save"), 0);
+  EXPECT_EQ(events.Count("save"), 0);
 }
 
 TEST_F(Saves, SelectingAProfileAndQuittingKeepsItsWorldRecord) {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
 
 static std::vector<uint8_t> WithPlaceholder(std::vector<uint8_t> body) {

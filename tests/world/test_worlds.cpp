@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
+#include "core/core_state.h"
+#include "platform/platform.h"
 #include "world/level_fixture.h"
+#include "world/world.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 
 #include <climits>
 
+#include "world/world.h"
 #include "world/world_fixture.h"
+#include "world/world_state.h"
 
 class WorldState : public WorldFixture {
  protected:

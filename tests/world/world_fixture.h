@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "core/core_state.h"
+#include "core/resets.h"
+#include "platform/platform.h"
+#include "support/event_log.h"
+#include "support/temp_folder.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 class WorldFixture : public ::testing::Test {
  protected:
@@ -21,7 +26,6 @@ class WorldFixture : public ::testing::Test {
     Worlds[0][1] = "Demo World";
     CurrentWorld = 0;
     savedHooks = Hooks();
-    Hooks().onEvent = [this](const std::string& e) { events.push_back(e); };
     // A free slot asks for a name: the player confirms at once, typing none.
     Hooks().onFrame = [](int64_t) {
       InjectKey(VK_RETURN, true);
@@ -34,11 +38,6 @@ class WorldFixture : public ::testing::Test {
     WorldProgressRestored = 0;
   }
 
-  int CountEvents(const std::string& e) const {
-    int n = 0;
-    for (const auto& x : events) n += x == e;
-    return n;
-  }
   std::vector<uint8_t> Bytes(const std::string& rel) const {
     std::string s = dir.Read(rel);
     return std::vector<uint8_t>(s.begin(), s.end());
@@ -48,6 +47,6 @@ class WorldFixture : public ::testing::Test {
   }
 
   TempFolder dir;
-  std::vector<std::string> events;
+  EventLog events;
   PlatformHooks savedHooks;
 };

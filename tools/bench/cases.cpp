@@ -12,11 +12,19 @@
 #include <vector>
 
 #include "bench.h"
-#include "core/core.h"
+#include "core/core_state.h"
+#include "core/frameloop.h"
 #include "core/kinds.h"
+#include "core/records.h"
+#include "core/resets.h"
+#include "core/runner.h"
+#include "core/startup.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "sim/sim.h"
+#include "sim/sim_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 #include "worldc.h"
 
 namespace {

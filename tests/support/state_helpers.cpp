@@ -1,4 +1,10 @@
-#include "core/state_helpers.h"
+#include "core/state_dump.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "script/script_state.h"
+#include "sim/sim_state.h"
+#include "support/state_helpers.h"
+#include "world/world_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "platform/platform.h"
 
 // One visited global: numbers (a scalar is one number) or texts; list lengths
 // are numbers. Ints and floats both fit a double exactly.

@@ -1,4 +1,4 @@
-#include "platform/gfx_fixtures.h"
+#include "support/gfx_fixtures.h"
 
 #include <SDL.h>
 #include <png.h>
@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <utility>
 
 extern "C" {
 #include <jpeglib.h>
+#include "platform/platform.h"
 }
 
 static void AppendBytes(png_structp png, png_bytep data, png_size_t n) {
@@ -249,4 +252,20 @@ TImagePtr CanvasTest::LoadRgba(int w, int h, const std::vector<Rgba>& pixels, in
   return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", "
                                        << got.a << "), want (" << want.r << ", " << want.g << ", "
                                        << want.b << ", " << want.a << ") within " << tolerance;
+}
+
+TImagePtr BoxImage(int w, int h, bool centred) {
+  static std::map<std::pair<std::pair<int, int>, bool>, TImagePtr> cache;
+  auto& slot = cache[{{w, h}, centred}];
+  if (!slot) {
+    std::vector<Rgba> pixels(static_cast<size_t>(w) * h, Rgba{255, 255, 255, 255});
+    std::string name = "box" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+    std::string path = WriteScratchFile(name, RgbaPng(w, h, pixels));
+    SetTransparentColor(-1, -1, -1);
+    SetAutoCentreHandles(centred);
+    slot = LoadImageCells(path, w, h, 0, 1);
+    SetAutoCentreHandles(false);
+    SetTransparentColor(0, 0, 0);
+  }
+  return slot;
 }

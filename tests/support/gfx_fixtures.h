@@ -67,3 +67,7 @@ class CanvasTest : public ::testing::Test {
 
 // True when every channel is within tolerance; prints the colours otherwise.
 ::testing::AssertionResult SameColor(const Rgba& got, const Rgba& want, int tolerance = 0);
+
+// A picture of one w x h cell (an opaque PNG loaded from a scratch file);
+// pictures are cached by size. The handle is centred when centred is true.
+TImagePtr BoxImage(int w, int h, bool centred = true);
