@@ -218,7 +218,7 @@ TEST_F(ArrowTest, ALaterTargetMustBeMoreThanFiftyNearer) {
     ItemList.Clear();
     Fill(kBlack);
     Add(ItemList, {.x = 300 + 300, .y = 300, .tip = 7});               // distance 300
-    Add(ItemList, {.x = 300, .y = 300 + c.secondDistance, .tip = 7});  // then nearer
+    Add(ItemList, {.x = 300, .y = 300.0f + c.secondDistance, .tip = 7});  // then nearer
     Add(ItemList, {.x = 310, .y = 300, .tip = 9});                     // an exit does not count yet
     DrawFairyArrow(1.0);
     EXPECT_EQ(ArrowAt(600, 300), !c.pointsAtSecond) << c.secondDistance;
@@ -236,7 +236,7 @@ TEST_F(ArrowTest, AfterTheQuestANearExitHidesTheArrow) {
   for (const Case& c : cases) {
     ItemList.Clear();
     Fill(kBlack);
-    Add(ItemList, {.x = 300 + c.distance, .y = 300, .tip = 9});
+    Add(ItemList, {.x = 300.0f + c.distance, .y = 300, .tip = 9});
     Add(ItemList, {.x = 500, .y = 500, .tip = 7});  // quest items no longer count
     DrawFairyArrow(1.0);
     EXPECT_EQ(ArrowAt(300 + c.distance, 300), c.shown) << c.distance;
