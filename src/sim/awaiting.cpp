@@ -1,7 +1,6 @@
 // What the simulation still waits for: each of these is called from its
 // place in the frame and does nothing (or the least the callers need) until
 // it is built.
-//   Movers and the exit ride: UpdateMovers, StartMoverSegment, StartExitRide.
 //   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
 //     SetVehicleMode.
 //   Water: UpdateWater.
@@ -16,9 +15,6 @@
 #include "sim/sim.h"
 #include "sim/sim_state.h"
 
-void UpdateMovers() {}
-void StartMoverSegment(int, int) {}
-void StartExitRide() {}
 void UpdateVehicleControl() {}
 void MoveVehicle() {}
 void AnimateVehicle() {}

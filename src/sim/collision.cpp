@@ -96,8 +96,10 @@ int CollideWalls(const TImagePtr& image, int x, int y, int vy, int margin, int c
       kind = WALL_SOLID;  // without chi it blocks like any other wall
     }
     if (kind == WALL_PLATFORM) {
-      // Only from above: falling, and the point less than 10 px below its centre.
-      if (vy > 0 && static_cast<int64_t>(y) - wy < 10 &&
+      // Only from above: falling, and the point less than 10 px below its
+      // centre, measured from the wall's own y: a platform that moves stands
+      // between whole pixels.
+      if (vy > 0 && static_cast<double>(y) - w->y < 10 &&
           BoxesOverlap(image, x, y, picture, wx, wy, margin))
         return WallHit(*w, kind);
       continue;

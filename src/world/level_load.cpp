@@ -218,8 +218,10 @@ void LinkMoverPaths() {
       double dx = static_cast<double>(z.x) - n->x;
       double dy = static_cast<double>(z.y) - n->y;
       z.ang = Int(ATan2Deg(dx, dy));
+      // A group given no positive travel time does not run, so its
+      // segments have no length.
       int speed = SpeedOn[static_cast<size_t>(z.id)];
-      z.dist = speed == 0 ? 0.0f : static_cast<float>(SqrtReal(dx * dx + dy * dy) / speed);
+      z.dist = speed <= 0 ? 0.0f : static_cast<float>(SqrtReal(dx * dx + dy * dy) / speed);
     }
     next[static_cast<size_t>(z.id)] = &z;
   }

@@ -122,7 +122,9 @@ TEST_F(CollideWallsTest, ResultByWallKindAndProperty) {
       {"platform, standing still", 2, 0, 0, 200, 270, 0, 0, 0, 0, 0, true},
       {"platform, moving up through it", 2, 0, 0, 200, 290, -4, 0, 0, 0, 0, true},
       {"platform, point 9 px below its centre", 2, 0, 0, 200, 309, 1, 0, 0, 0, 2, true},
-      {"platform, point 10 px below its centre", 2, 0, 0, 200, 310, 1, 0, 0, 0, 0, true},
+      // The window is measured from the wall's own y (300.9), not its whole pixel.
+      {"platform, point 9.1 px below its centre", 2, 0, 0, 200, 310, 1, 0, 0, 0, 2, true},
+      {"platform, point 10.1 px below its centre", 2, 0, 0, 200, 311, 1, 0, 0, 0, 0, true},
       {"falls when touched", 0, 2, 0, 220, 300, 0, 0, 0, 0, 2, true},
       {"falling platform", 2, 2, 0, 200, 270, 1, 0, 0, 0, 2, true},
       {"not solid", 0, 1, 0, 200, 300, 0, 0, 0, 0, 0, true},
