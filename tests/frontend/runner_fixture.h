@@ -11,8 +11,25 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/platform.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
+#include "worldc.h"
+
+// A copy of the built installation whose level 1 is compiled from a level
+// source of the test's own (the world compiler's level syntax).
+struct RunnerInstall {
+  TempFolder dir;
+  explicit RunnerInstall(const std::string& level1Source) {
+    const std::string built = ZALVORA_BUILD_DIR;
+    for (const char* folder : {"world", "lang", "cup", "logo"})
+      EXPECT_TRUE(CopyDirectory(built + "/" + folder, dir / folder)) << folder;
+    WcDiag d;
+    Bytes level = WcCompileLevelText(level1Source, "levels/1.txt", d);
+    EXPECT_TRUE(d.errors.empty());
+    dir.Write("world/meadow/level/1.lvl", std::string(level.begin(), level.end()));
+  }
+};
 
 struct RunnerUser {
   TempFolder user;
@@ -43,8 +60,8 @@ struct RunnerUser {
   // Exit code of the runner (-1 when it did not exit normally).
   int Run(const std::string& input, const std::string& args) {
     work.Write("input.txt", input);
-    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" +
-                      ZALVORA_BUILD_DIR + "' --user '" + user.Path() + "' --input '" +
+    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install +
+                      "' --user '" + user.Path() + "' --input '" +
                       (work / "input.txt") + "' --events '" + (work / "events.txt") + "' --dump '" +
                       (work / "dump.json") + "' " + args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
@@ -85,4 +102,5 @@ struct RunnerUser {
   }
 
   ino_t hiScoreInode = 0;
+  std::string install = ZALVORA_BUILD_DIR;  // the installation the runner plays
 };

@@ -11,35 +11,9 @@
 
 namespace {
 
-class HeroDemoTest : public ::testing::Test {
+class HeroDemoTest : public DemoLevelTest {
  protected:
-  void SetUp() override {
-    oldDir_ = CurrentDirectory();
-    ASSERT_TRUE(StartDemoLevel(1));
-  }
-  void TearDown() override { EndDemoLevel(oldDir_); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      RunGameFrame();
-      AdvanceVirtualClock(17);
-    }
-  }
-  void Tap(int vk) {
-    InjectKey(vk, true);
-    Frames(1);
-    InjectKey(vk, false);
-  }
-  // The hero put at (x, y) of the level, in the area that holds x, with no
-  // fall being measured.
-  void PutHero(float x, float y) {
-    HeroX = x;
-    HeroY = y;
-    HeroSx = HeroSy = 0;
-    FallStartY = 4000;
-    EnterArea();
-    Frames(30);
-  }
-  std::string oldDir_;
+  void SetUp() override { ASSERT_TRUE(Start(1)); }
 };
 
 TEST_F(HeroDemoTest, ThePillarIsClimbedByItsLedge) {
