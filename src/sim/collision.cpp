@@ -17,22 +17,22 @@
 
 // Box edges and sums are kept in 64 bits: positions can come from scripts
 // anywhere in the 32-bit range, and an edge plus a size must not wrap.
-int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
-                 int margin) {
+TouchBox BoxAt(const TImagePtr& image, int x, int y, int margin) {
+  TouchBox b;
   // A picture that is missing (a wall tile the world lacks, an enemy type
   // without art) neither collides nor draws.
-  if (!imageA || !imageB) return 0;
-  const int64_t wa = static_cast<int64_t>(ImageCellWidth(imageA)) - margin;
-  const int64_t wb = static_cast<int64_t>(ImageCellWidth(imageB)) - margin;
-  const int64_t la = Int(xa - static_cast<double>(wa) * 0.5);
-  const int64_t lb = Int(xb - static_cast<double>(wb) * 0.5);
-  if (la > lb + wb || la + wa < lb) return 0;
-  const int64_t ha = static_cast<int64_t>(ImageCellHeight(imageA)) - margin;
-  const int64_t hb = static_cast<int64_t>(ImageCellHeight(imageB)) - margin;
-  const int64_t ta = Int(ya - static_cast<double>(ha) * 0.5);
-  const int64_t tb = Int(yb - static_cast<double>(hb) * 0.5);
-  if (ta > tb + hb || ta + ha < tb) return 0;
-  return 1;
+  if (!image) return b;
+  b.present = true;
+  b.w = static_cast<int64_t>(ImageCellWidth(image)) - margin;
+  b.h = static_cast<int64_t>(ImageCellHeight(image)) - margin;
+  b.left = Int(x - static_cast<double>(b.w) * 0.5);
+  b.top = Int(y - static_cast<double>(b.h) * 0.5);
+  return b;
+}
+
+int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
+                 int margin) {
+  return BoxesTouch(BoxAt(imageA, xa, ya, margin), BoxAt(imageB, xb, yb, margin));
 }
 
 int PointInRect(int px, int py, int x, int y, int w, int h) {

@@ -2,6 +2,7 @@
 // scripted characters, vehicles and water.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,19 @@
 // nothing and touches nothing.
 int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
                  int margin = 8);
+// The box BoxesOverlap gives one image at a point, for code that tests one
+// box against many: BoxesTouch(BoxAt(a, ...), BoxAt(b, ...)) is BoxesOverlap.
+struct TouchBox {
+  bool present = false;  // false for a null image: it touches nothing
+  int64_t left = 0, top = 0, w = 0, h = 0;
+};
+TouchBox BoxAt(const TImagePtr& image, int x, int y, int margin);
+inline int BoxesTouch(const TouchBox& a, const TouchBox& b) {
+  if (!a.present || !b.present) return 0;
+  if (a.left > b.left + b.w || a.left + a.w < b.left) return 0;
+  if (a.top > b.top + b.h || a.top + a.h < b.top) return 0;
+  return 1;
+}
 // 1 when (px, py) lies in the rectangle, both edges included (menus).
 int PointInRect(int px, int py, int x, int y, int w, int h);
 // Tests image at (x, y) against the live walls in list order; the first hit

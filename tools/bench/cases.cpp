@@ -1,12 +1,14 @@
 // The cases of zalvora-bench: the level load of a synthetic big level, the
 // hero walking through demo level 1, busy script blocks, and the whole frame
-// of the headless runner on the same walk; the enemies of a crowded cave.
+// of the headless runner on the same walk; the enemies of a crowded cave; a
+// busy area of mover groups, bags and weather.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +166,34 @@ std::multimap<int, KeyEvent> ReadKeyScript(const std::string& path) {
   return events;
 }
 
+// Times the "game" frames that run while it lives: the update alone, up to
+// the frame's "draw" mark.
+class UpdateTimer {
+ public:
+  UpdateTimer() {
+    Hooks().onTiming = [this](const char* mark) {
+      if (std::string(mark) == "draw") {
+        drawMark_ = Clock::now();
+        marked_ = true;
+      }
+    };
+  }
+  ~UpdateTimer() { Hooks().onTiming = nullptr; }
+  UpdateTimer(const UpdateTimer&) = delete;
+  UpdateTimer& operator=(const UpdateTimer&) = delete;
+  // One game frame; its update's time in microseconds.
+  double Frame() {
+    marked_ = false;
+    const Clock::time_point start = Clock::now();
+    RunGameFrame();
+    return Us(start, marked_ ? drawMark_ : Clock::now());
+  }
+
+ private:
+  Clock::time_point drawMark_;
+  bool marked_ = false;
+};
+
 bool HeroWalk(std::vector<BenchFigure>& out) {
   const auto events = ReadKeyScript(BenchSourceDir() + "/tests/bench/hero_walk.input");
   const std::string oldDir = CurrentDirectory();
@@ -181,15 +211,8 @@ bool HeroWalk(std::vector<BenchFigure>& out) {
   ScreenMode = "game";
   ClearKeys();
 
-  Clock::time_point drawMark;
-  bool marked = false;
-  Hooks().onTiming = [&](const char* mark) {
-    if (std::string(mark) == "draw") {
-      drawMark = Clock::now();
-      marked = true;
-    }
-  };
   BenchFigure f{"hero-walk-update", "us", {}};
+  UpdateTimer timer;
   const int frames = events.rbegin()->first + 60;
   for (int frame = 0; frame < frames; ++frame) {
     auto range = events.equal_range(frame);
@@ -198,15 +221,11 @@ bool HeroWalk(std::vector<BenchFigure>& out) {
       if (e.verb == "key-down" || e.verb == "key-tap") InjectKey(e.vk, true);
       if (e.verb == "key-up") InjectKey(e.vk, false);
     }
-    marked = false;
-    const Clock::time_point start = Clock::now();
-    RunGameFrame();
-    f.samples.push_back(Us(start, marked ? drawMark : Clock::now()));
+    f.samples.push_back(timer.Frame());
     for (auto it = range.first; it != range.second; ++it)
       if (it->second.verb == "key-tap") InjectKey(it->second.vk, false);
     AdvanceVirtualClock(17);
   }
-  Hooks().onTiming = nullptr;
   ClearKeys();
   ChangeDirectory(oldDir);
   ResetStartupState();
@@ -369,6 +388,97 @@ bool EnemyUpdate(std::vector<BenchFigure>& out) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// busy-area: the whole update of a "game" frame in the Caves' lift room with
+// six mover groups of 40 planks each running back and forth, 30 bags on the
+// floor and rain and snow at 200 each.
+
+constexpr int kBusyFirstGroup = 3;  // the lift room's own lift and ride are 1 and 2
+constexpr int kBusyGroups = 6;
+constexpr int kBusyGroupWalls = 40;
+
+void BuildBusyArea() {
+  for (int g = kBusyFirstGroup; g < kBusyFirstGroup + kBusyGroups; ++g) {
+    const int x0 = LevelLeft + 60 + (g - kBusyFirstGroup) * 160;
+    const int y0 = 320 + (g % 2) * 40;
+    for (int k = 0; k < kBusyGroupWalls; ++k) {
+      auto w = std::make_shared<WType>();
+      w->tip = 3;
+      w->x = static_cast<float>(x0 + (k % 4) * 30);
+      w->y = static_cast<float>(y0 + (k / 4) * 40);
+      w->on_num = g;
+      WallList.Append(w);
+    }
+    // Out and back: three points, the last one where the first is.
+    for (int dx : {0, 90, 0}) {
+      auto z = std::make_shared<ZType>();
+      z->tip = ZONE_PATH;
+      z->x = x0 + dx;
+      z->y = y0 + (g % 3) * 30 * (dx != 0 ? 1 : 0);
+      z->id = g;
+      z->Area = CurrentArea;
+      ZoneList.Append(z);
+    }
+  }
+  for (int b = 0; b < 30; ++b) {
+    auto bag = std::make_shared<IType>();
+    bag->tip = ITEM_BAG;
+    bag->x = static_cast<float>(LevelLeft + 40 + b * 32);
+    bag->y = 910;
+    bag->idtip = ITEM_BAG;
+    bag->idx = Int(bag->x);
+    bag->idy = 910;
+    ItemList.Append(bag);
+  }
+  LinkMoverPaths();
+  Rain = 200;
+  Snow = 200;
+}
+
+bool BusyArea(std::vector<BenchFigure>& out) {
+  const std::string oldDir = CurrentDirectory();
+  if (!ChangeDirectory(BenchBuildDir())) {
+    std::fprintf(stderr, "busy-area: no build folder\n");
+    return false;
+  }
+  StartDemoWorld();
+  LoadLevel(2);
+  if (WallList.Count() == 0) {
+    ChangeDirectory(oldDir);
+    std::fprintf(stderr, "busy-area: demo level 2 did not load\n");
+    return false;
+  }
+  // The hero stands on the floor of the lift room, clear of the groups.
+  HeroX = -1124 + 900;
+  HeroY = 907;
+  EnterArea();
+  ScreenMode = "game";
+  SoundOption = 0;
+  SeedRandom(7);
+  BuildBusyArea();
+  BenchFigure f{"busy-area-update", "us", {}};
+  {
+    UpdateTimer timer;
+    for (int frame = 0; frame < 2200; ++frame) {
+      for (int g = kBusyFirstGroup; g < kBusyFirstGroup + kBusyGroups; ++g)
+        if (MoveOn[static_cast<size_t>(g)] == 0) StartMoverSegment(g, 0);
+      HeroHp = 70;
+      const double us = timer.Frame();
+      if (frame >= 200) f.samples.push_back(us);  // after the warm-up
+      AdvanceVirtualClock(17);
+    }
+  }
+  const bool moved = MoveOn[kBusyFirstGroup] == 1;
+  ChangeDirectory(oldDir);
+  ResetStartupState();
+  if (!moved) {
+    std::fprintf(stderr, "busy-area: the mover groups did not run\n");
+    return false;
+  }
+  out.push_back(f);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<BenchCase>& BenchCases() {
@@ -383,6 +493,10 @@ const std::vector<BenchCase>& BenchCases() {
       {"enemy-update",
        "UpdateEnemies in the Caves with 25, 100, 400 enemies and 200 shots alive (us a frame)",
        EnemyUpdate},
+      {"busy-area",
+       "game-frame update in the Caves with 6 mover groups of 40 walls, 30 bags, rain and snow 200 "
+       "(us)",
+       BusyArea},
   };
   return cases;
 }
