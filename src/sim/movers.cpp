@@ -102,9 +102,6 @@ int PushAway(float from, float wall) {
   return Int(SgnReal(static_cast<double>(from) - wall) * 4.0);
 }
 
-// The boxes of the bags and balls where they are now (the group's own move
-// may have taken them along).
-
 // The box around all the boxes (a wall outside it pushes nothing).
 template <class T>
 TouchBox Bounds(const std::vector<Pushable<T>>& near) {
@@ -125,6 +122,8 @@ TouchBox Bounds(const std::vector<Pushable<T>>& near) {
   return all;
 }
 
+// The boxes of the bags and balls where they are now (the group's own move
+// may have taken them along).
 template <class T>
 void PlaceBoxes(PushSet<T>& set, const TImagePtr& picture) {
   for (Pushable<T>& n : set.near) n.box = BoxAt(picture, Int(n.object->x), Int(n.object->y), 8);
