@@ -54,6 +54,25 @@ void StartDemoWorld() {
   LoadWorld(0);
 }
 
+// Demo level n loaded from the built installation, with the build folder as
+// the working folder (oldDir keeps the one before); false, with a message
+// naming the case, when it cannot be, and the folder is then as it was.
+bool LoadDemoLevel(const char* name, int n, std::string& oldDir) {
+  oldDir = CurrentDirectory();
+  if (!ChangeDirectory(BenchBuildDir())) {
+    std::fprintf(stderr, "%s: no build folder\n", name);
+    return false;
+  }
+  StartDemoWorld();
+  LoadLevel(n);
+  if (WallList.Count() == 0) {
+    ChangeDirectory(oldDir);
+    std::fprintf(stderr, "%s: demo level %d did not load\n", name, n);
+    return false;
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // level-load: a level larger than any demo level, in a copy of the demo world.
 
@@ -196,18 +215,12 @@ class UpdateTimer {
 
 bool HeroWalk(std::vector<BenchFigure>& out) {
   const auto events = ReadKeyScript(BenchSourceDir() + "/tests/bench/hero_walk.input");
-  const std::string oldDir = CurrentDirectory();
-  if (events.empty() || !ChangeDirectory(BenchBuildDir())) {
-    std::fprintf(stderr, "hero-walk: no key script or no build folder\n");
+  if (events.empty()) {
+    std::fprintf(stderr, "hero-walk: no key script\n");
     return false;
   }
-  StartDemoWorld();
-  LoadLevel(1);
-  if (WallList.Count() == 0) {
-    ChangeDirectory(oldDir);
-    std::fprintf(stderr, "hero-walk: demo level 1 did not load\n");
-    return false;
-  }
+  std::string oldDir;
+  if (!LoadDemoLevel("hero-walk", 1, oldDir)) return false;
   ScreenMode = "game";
   ClearKeys();
 
@@ -359,16 +372,11 @@ BenchFigure MeasureEnemies(int n, bool withParticles) {
 }
 
 bool EnemyUpdate(std::vector<BenchFigure>& out) {
-  const std::string oldDir = CurrentDirectory();
-  if (!ChangeDirectory(BenchBuildDir())) {
-    std::fprintf(stderr, "enemy-update: no build folder\n");
-    return false;
-  }
-  StartDemoWorld();
-  LoadLevel(2);
-  if (WallList.Count() == 0 || !EnemyPicture(1)) {
+  std::string oldDir;
+  if (!LoadDemoLevel("enemy-update", 2, oldDir)) return false;
+  if (!EnemyPicture(1)) {
     ChangeDirectory(oldDir);
-    std::fprintf(stderr, "enemy-update: demo level 2 or its enemies did not load\n");
+    std::fprintf(stderr, "enemy-update: the enemies of demo level 2 did not load\n");
     return false;
   }
   ScreenMode = "game";
@@ -436,18 +444,8 @@ void BuildBusyArea() {
 }
 
 bool BusyArea(std::vector<BenchFigure>& out) {
-  const std::string oldDir = CurrentDirectory();
-  if (!ChangeDirectory(BenchBuildDir())) {
-    std::fprintf(stderr, "busy-area: no build folder\n");
-    return false;
-  }
-  StartDemoWorld();
-  LoadLevel(2);
-  if (WallList.Count() == 0) {
-    ChangeDirectory(oldDir);
-    std::fprintf(stderr, "busy-area: demo level 2 did not load\n");
-    return false;
-  }
+  std::string oldDir;
+  if (!LoadDemoLevel("busy-area", 2, oldDir)) return false;
   // The hero stands on the floor of the lift room, clear of the groups.
   HeroX = -1124 + 900;
   HeroY = 907;
