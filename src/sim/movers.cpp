@@ -112,12 +112,12 @@ TouchBox Bounds(const std::vector<Pushable<T>>& near) {
       all = n.box;
       continue;
     }
-    const int64_t right = std::max(all.left + all.w, n.box.left + n.box.w);
-    const int64_t bottom = std::max(all.top + all.h, n.box.top + n.box.h);
+    const int64_t right = std::max(all.left + all.width, n.box.left + n.box.width);
+    const int64_t bottom = std::max(all.top + all.height, n.box.top + n.box.height);
     all.left = std::min(all.left, n.box.left);
     all.top = std::min(all.top, n.box.top);
-    all.w = right - all.left;
-    all.h = bottom - all.top;
+    all.width = right - all.left;
+    all.height = bottom - all.top;
   }
   return all;
 }

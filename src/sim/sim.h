@@ -24,13 +24,13 @@ int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& image
 // box against many: BoxesTouch(BoxAt(a, ...), BoxAt(b, ...)) is BoxesOverlap.
 struct TouchBox {
   bool present = false;  // false for a null image: it touches nothing
-  int64_t left = 0, top = 0, w = 0, h = 0;
+  int64_t left = 0, width = 0, top = 0, height = 0;
 };
 TouchBox BoxAt(const TImagePtr& image, int x, int y, int margin);
 inline int BoxesTouch(const TouchBox& a, const TouchBox& b) {
   if (!a.present || !b.present) return 0;
-  if (a.left > b.left + b.w || a.left + a.w < b.left) return 0;
-  if (a.top > b.top + b.h || a.top + a.h < b.top) return 0;
+  if (a.left > b.left + b.width || a.left + a.width < b.left) return 0;
+  if (a.top > b.top + b.height || a.top + a.height < b.top) return 0;
   return 1;
 }
 // 1 when (px, py) lies in the rectangle, both edges included (menus).
