@@ -42,4 +42,19 @@ TEST_F(LiftRoomTest, TheLiftCarriesTheHeroUpAndTheExitPlatformRidesHimOut) {
   EXPECT_GT(frames, 119) << "the door, then the platform's ride";
 }
 
+// The room entered again has its lift back at the bottom, and its starter
+// sends it up from the first point once more.
+TEST_F(LiftRoomTest, EnteringTheRoomAgainBringsTheLiftBackForAnotherRide) {
+  PutHero(kLeft + 400, 830);
+  Frames(150);
+  ASSERT_NEAR(HeroY, 448, 3);
+  PutHero(kLeft + 400, 830);
+  // Neither on the floor (no lift below) nor waiting on it (no start): the
+  // lift came back down and has been going up again for 30 frames.
+  EXPECT_GT(HeroY, 700);
+  EXPECT_LT(HeroY, 800);
+  Frames(150);
+  EXPECT_NEAR(HeroY, 448, 3) << "up again";
+}
+
 }  // namespace
