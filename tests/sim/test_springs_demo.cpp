@@ -4,45 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 
-#include "core/core_state.h"
-#include "core/frameloop.h"
 #include "core/kinds.h"
 #include "platform/platform.h"
-#include "sim/demo_level.h"
+#include "sim/demo_level_fixture.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"
 #include "world/world_state.h"
 
 namespace {
 
-class SpringsDemoTest : public ::testing::Test {
+class SpringsDemoTest : public DemoLevelTest {
  protected:
-  void SetUp() override {
-    oldDir_ = CurrentDirectory();
-    ASSERT_TRUE(StartDemoLevel(2));
-  }
-  void TearDown() override { EndDemoLevel(oldDir_); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      RunGameFrame();
-      AdvanceVirtualClock(17);
-    }
-  }
-  void Tap(int vk) {
-    InjectKey(vk, true);
-    Frames(1);
-    InjectKey(vk, false);
-  }
-  void PutHero(float x, float y) {
-    HeroX = x;
-    HeroY = y;
-    HeroSx = HeroSy = 0;
-    FallStartY = 4000;
-    EnterArea();
-    Frames(30);
-  }
+  int DemoLevel() const override { return 2; }
   static std::shared_ptr<IType> ItemAt(int kind, int x) {
     for (const auto& i : ItemList)
       if (i->tip == kind && i->idx == x) return i;
@@ -57,7 +31,6 @@ class SpringsDemoTest : public ::testing::Test {
     }
     return top;
   }
-  std::string oldDir_;
 };
 
 TEST_F(SpringsDemoTest, LandingOnThePrizeBoxOpensItAndTheExtraLifeComesOut) {
