@@ -139,8 +139,8 @@ int HeroTouchesItem(const IType& item);
 void SpawnSparkles(const IType& item, int count);
 // The floating text of line n of the global set "text" at the hero.
 void ShowHeroText(int line);
-// Back-and-forth animation of a between 0 and top, anim holding the
-// direction (+1 or -1).
+// The item's frame a swings back and forth between 0 and top by step, anim
+// holding the direction (+1 or -1).
 void PingPong(IType& item, float step, float top);
 // The falling step of a popped item (factor: pixels per unit of speed);
 // returns 1 when the item fell below y 1000.
