@@ -1,13 +1,11 @@
 #include "sim/demo_level.h"
 
 #include "core/core_state.h"
-#include "core/frameloop.h"
 #include "core/helpers.h"
 #include "core/records.h"
 #include "core/resets.h"
 #include "core/startup.h"
 #include "platform/platform.h"
-#include "sim/sim.h"
 #include "sim/sim_state.h"
 #include "world/world.h"
 #include "world/world_state.h"
@@ -36,26 +34,4 @@ void EndDemoLevel(const std::string& oldDir) {
   ClearKeys();
   ChangeDirectory(oldDir);
   ResetStartupState();
-}
-
-void DemoLevelTest::Frames(int n) {
-  for (int i = 0; i < n; ++i) {
-    RunGameFrame();
-    AdvanceVirtualClock(17);
-  }
-}
-
-void DemoLevelTest::Tap(int vk) {
-  InjectKey(vk, true);
-  Frames(1);
-  InjectKey(vk, false);
-}
-
-void DemoLevelTest::PutHero(float x, float y) {
-  HeroX = x;
-  HeroY = y;
-  HeroSx = HeroSy = 0;
-  FallStartY = 4000;
-  EnterArea();
-  Frames(30);
 }

@@ -3,18 +3,14 @@
 // swum in.
 #include <gtest/gtest.h>
 
-#include "core/frameloop.h"
 #include "platform/platform.h"
-#include "sim/demo_level.h"
+#include "sim/demo_level_fixture.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"
 
 namespace {
 
-class HeroDemoTest : public DemoLevelTest {
- protected:
-  void SetUp() override { ASSERT_TRUE(Start(1)); }
-};
+using HeroDemoTest = DemoLevelTest;
 
 TEST_F(HeroDemoTest, ThePillarIsClimbedByItsLedge) {
   PutHero(1545, 800);  // on the plank beside the pillar

@@ -4,7 +4,7 @@
 
 #include "core/kinds.h"
 #include "platform/platform.h"
-#include "sim/demo_level.h"
+#include "sim/demo_level_fixture.h"
 #include "sim/sim_state.h"
 #include "world/world_state.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 class LiftRoomTest : public DemoLevelTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(Start(2)); }
+  int DemoLevel() const override { return 2; }
   static constexpr float kLeft = -1124;  // the room is area 2
 };
 
