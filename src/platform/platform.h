@@ -479,6 +479,8 @@ void AdvanceVirtualClock(int ms);
 // Injected input, as if the system had reported it.
 void InjectKey(int vk, bool down);
 void InjectMouseButton(int button, bool down);
+// Pointer positions are kept within kPointerLimit pixels of the window.
+constexpr int kPointerLimit = 1000000;
 void InjectMouseMove(int x, int y);  // window pixels
 void InjectTypedChar(int code);
 void InjectClose();
