@@ -25,6 +25,11 @@ struct ScriptCommand {
 std::span<const ScriptCommand> ScriptCommandTable();
 // The setters of the game-state values (57 plain, 7 with rules of their own).
 std::span<const ScriptCommand> SetterCommands();
+// The level, screen, sound and map words (level_words.cpp), the text words
+// (text_words.cpp) and the vehicle words (vehicle_words.cpp).
+std::span<const ScriptCommand> LevelCommands();
+std::span<const ScriptCommand> TextCommands();
+std::span<const ScriptCommand> VehicleCommands();
 // The words whose handlers are not built yet. Each does nothing and reports
 // "unimplemented WORD" the first time it runs; ForgetUnimplementedReports
 // lets every word report again.
@@ -87,6 +92,8 @@ int AssignInt(int current, const std::string& op, const std::string& value, cons
 // Word i (0 for word 1) of a line read as a value token. For the words of
 // the prepared line being run, a plain number is not read again.
 double WordValue(const ScriptWords& w, int i);
+// The same truncated toward zero (an "integer value" argument).
+int IntWordValue(const ScriptWords& w, int i);
 // The assignment of words first to first + 3 (op, value, op2, value2) on
 // current; pairOnly 1 takes op and value alone (op2 and value2 empty).
 double AssignWords(double current, const ScriptWords& w, int first, int pairOnly);

@@ -1,26 +1,34 @@
 // Runs the headless runner on the built installation with a per-user folder
 // of its own: an options file, a profile in slot 1 (so no name is asked) and
-// a high-score table written first.
+// a high-score table written first. The installation is the built one
+// without its logo list (see support/logo_show.h): frames count from the end
+// of the logo show.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "support/logo_show.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
 
 struct RunnerUser {
   TempFolder user;
-  TempFolder work;  // input script, events, dump, shots
+  TempFolder work;     // input script, events, dump, shots
+  TempFolder install;  // the built world, texts and cups, linked
 
   // fullScreen and resolution as in the options file; the file is written
   // 4 bytes longer than the game writes it, so a rewrite shows.
   explicit RunnerUser(int fullScreen, int resolution = 2) {
+    const std::string built = ZALVORA_BUILD_DIR;
+    for (const char* folder : {"world", "lang", "cup"})
+      EXPECT_EQ(symlink((built + "/" + folder).c_str(), (install / folder).c_str()), 0);
     const int32_t options[15] = {50, 1, fullScreen, 1, 37,         39, 38, 40,
                                  1,  1, 2,          1, resolution, 1,  0};
     user.Write("options.dat", std::string(reinterpret_cast<const char*>(options), sizeof options));
@@ -42,22 +50,25 @@ struct RunnerUser {
 
   // Exit code of the runner (-1 when it did not exit normally).
   int Run(const std::string& input, const std::string& args) {
-    work.Write("input.txt", input);
-    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" +
-                      ZALVORA_BUILD_DIR + "' --user '" + user.Path() + "' --input '" +
-                      (work / "input.txt") + "' --events '" + (work / "events.txt") + "' --dump '" +
-                      (work / "dump.json") + "' " + args + " >/dev/null 2>&1";
+    work.Write("input.txt", ShiftInputFrames(input));
+    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
+                      "' --user '" + user.Path() + "' --input '" + (work / "input.txt") +
+                      "' --events '" + (work / "events.txt") + "' --dump '" + (work / "dump.json") +
+                      "' " + ShiftFrameArgs(args) + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // A number or string of the dump, as text ("" when absent).
+  // A number or string of the dump, as text ("" when absent); "frames"
+  // counts from the end of the logo show.
   std::string Dump(const std::string& name) const {
     std::string json = work.Read("dump.json");
     size_t at = json.find("\"" + name + "\": ");
     if (at == std::string::npos) return "";
     at += name.size() + 4;
-    return json.substr(at, json.find_first_of(",}", at) - at);
+    std::string value = json.substr(at, json.find_first_of(",}", at) - at);
+    if (name == "frames") value = std::to_string(UnshiftedFrame(std::atoi(value.c_str())));
+    return value;
   }
   bool HasEvent(const std::string& e) const {
     std::string log = "\n" + work.Read("events.txt");
