@@ -2,6 +2,7 @@
 // headless runner.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,27 @@ TEST(CutsceneRun, ASceneLineShowsItsPageAndSpaceReturnsToPlay) {
   const Rgba sky = ShotPixel(page, 512, 20);
   EXPECT_LT(sky.r, 90);
   EXPECT_LT(sky.g, 90);
+}
+
+// A window close asks "EXIT GAME?" (full screen) during the logo show and
+// on a page as everywhere, and Y ends the program at once.
+TEST(PagesRun, AWindowCloseIsAnsweredDuringTheLogoShowAndOnAPage) {
+  {
+    RunnerUser run(1);
+    run.WithLogoShow();
+    ASSERT_EQ(run.Run("100 close\n110 key-tap 89\n", "--frames 900"), 0);
+    EXPECT_LT(std::atoi(run.Dump("frames").c_str()), 200);
+    EXPECT_EQ(run.EventFrame("mode pretitle"), -1);
+  }
+  {
+    RunnerUser run(1);
+    run.OwnLevel(1, kSceneLevel);
+    ASSERT_EQ(run.Run("200 close\n210 key-tap 89\n", "--start --frames 400"), 0);
+    EXPECT_LT(std::atoi(run.Dump("frames").c_str()), 300);
+    EXPECT_GT(run.EventFrame("mode cutscene"), 0);
+    EXPECT_EQ(run.EventFrame("mode game", run.EventFrame("mode cutscene") + 1), -1);
+    EXPECT_GT(run.SaveCount(), 1) << "the close saved the game";
+  }
 }
 
 }  // namespace

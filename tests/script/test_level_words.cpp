@@ -181,6 +181,21 @@ TEST_F(LevelWords, EndShowReturnsTheHeroFromTheChallengeRoom) {
   EXPECT_FALSE(events.Of("area").empty());
 }
 
+TEST_F(LevelWords, TalkPauseHoldsTheBlockUntilClosedWhateverItsBreaks) {
+  WorldSet("board", {std::string(40, '/') + "END"});
+  int frames = 0;
+  Hooks().onFrame = [&](int64_t) {
+    if (++frames == 40) InjectKey(VK_RETURN, true);
+  };
+  Add(ScriptList, Block("main", {"talk-pause 1 board 100 100", "l-1 = 5"}));
+  RunLevelScripts();
+  Hooks().onFrame = nullptr;
+  InjectKey(VK_RETURN, false);
+  ClearKeys();
+  EXPECT_EQ(frames, 40) << "closed by the Enter held after frame 40";
+  EXPECT_EQ(LocalVars[1], 5) << "the block goes on after the bubble";
+}
+
 TEST_F(LevelWords, SceneAndHelpOpenTheirPages) {
   Add(ScriptList, Block("main", {"help page2", "l-1 = 5"}));
   RunLevelScripts();
