@@ -3,7 +3,6 @@
 // room, the mover groups and the world-map signs.
 #include <string>
 
-#include "core/core_state.h"
 #include "core/kinds.h"
 #include "core/records.h"
 #include "core/sound.h"
