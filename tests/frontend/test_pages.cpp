@@ -234,7 +234,7 @@ TEST_F(TextPagesTest, HelpPageRunsItsBlockEachFrameAndWithoutOneShowsPictureAndH
 TEST_F(TextPagesTest, ADamagedCutscenePictureShowsTheStandInAndThePageStillCloses) {
   Worlds[0][0] = "demo";
   CurrentWorld = 0;
-  dir.Write("world/demo/cutscene/1.jpg", std::string("\xFF\xD8\xFF\xE0 not a picture", 20));
+  dir.Write("world/demo/cutscene/1.jpg", std::string("\xFF\xD8\xFF\xE0 not a picture"));
   HeroBoxImage = Solid(26, 56, kYellow);
   ShowCutscene(1);
   EXPECT_EQ(ScreenMode, MODE_CUTSCENE);
