@@ -26,13 +26,11 @@ enum Located {
 
 template <class List, class Match>
 Located FirstOf(const List& list, Match match, int* x, int* y) {
-  for (const auto& o : list) {
-    if (!match(*o)) continue;
-    *x = Int(o->x);
-    *y = Int(o->y);
-    return LOCATED_OBJECT;
-  }
-  return LOCATED_NONE;
+  const auto o = list.FindFirst(match);
+  if (!o) return LOCATED_NONE;
+  *x = Int(o->x);
+  *y = Int(o->y);
+  return LOCATED_OBJECT;
 }
 
 // shownOnly: a subject counts only while it is shown (the distance).
@@ -137,9 +135,8 @@ void MeasureDist(const std::string& kind1, const std::string& key1, const std::s
 }
 
 std::shared_ptr<ZType> FindTeleTarget(int target) {
-  for (const auto& z : ZoneList)
-    if (z->tip == ZONE_TELE_TARGET && z->id == target) return z;
-  return nullptr;
+  return ZoneList.FindFirst(
+      [target](const ZType& z) { return z.tip == ZONE_TELE_TARGET && z.id == target; });
 }
 
 std::span<const ScriptCommand> LocatorCommands() { return kLocatorCommands; }
