@@ -107,16 +107,6 @@ class TList {
     return false;
   }
 
-  // The first element that pred accepts, in list order; null when none. A
-  // search, not a walk: pred must not change the list, so the nodes are
-  // followed without taking a share of each (a lookup of every frame).
-  template <class Pred>
-  Ptr FindFirst(Pred pred) const {
-    for (const Node* n = head_->next.get(); n != head_.get(); n = n->next.get())
-      if (n->value && pred(*n->value)) return n->value;
-    return nullptr;
-  }
-
   class iterator {
    public:
     iterator(std::shared_ptr<Node> head, std::shared_ptr<Node> at) : head_(std::move(head)) {

@@ -1,7 +1,6 @@
 // The locators: scripts find the objects of the running level by kind and
 // key, measure between them and send the hero to the teleport targets.
 // Lists are searched in their order; the first match answers.
-#include <memory>
 #include <string>
 
 #include "core/helpers.h"
@@ -26,7 +25,7 @@ enum Located {
 
 template <class List, class Match>
 Located FirstOf(const List& list, Match match, int* x, int* y) {
-  const auto o = list.FindFirst(match);
+  const auto* o = list.FindIf(match);
   if (!o) return LOCATED_NONE;
   *x = Int(o->x);
   *y = Int(o->y);
@@ -87,7 +86,7 @@ int CmdGetXY(const ScriptWords& w) {
 // A target in another area enters that area, which rebuilds the live lists
 // (and may run the "know" script); nothing here touches them afterwards.
 int CmdHeroTele(const ScriptWords& w) {
-  std::shared_ptr<ZType> target = FindTeleTarget(TextToInt(w[1]));
+  const ZType* target = FindTeleTarget(TextToInt(w[1]));
   if (!target) return 0;
   HeroX = static_cast<float>(target->x);
   HeroY = static_cast<float>(target->y);
@@ -134,8 +133,8 @@ void MeasureDist(const std::string& kind1, const std::string& key1, const std::s
   Dist = ManhattanDistance(x1, y1, x2, y2);
 }
 
-std::shared_ptr<ZType> FindTeleTarget(int target) {
-  return ZoneList.FindFirst(
+const ZType* FindTeleTarget(int target) {
+  return ZoneList.FindIf(
       [target](const ZType& z) { return z.tip == ZONE_TELE_TARGET && z.id == target; });
 }
 

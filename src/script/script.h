@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -115,8 +114,8 @@ void GetXY(const std::string& kind, const std::string& key);
 void MeasureDist(const std::string& kind1, const std::string& key1, const std::string& kind2,
                  const std::string& key2);
 // The first teleport target (a zone of kind 36, of any area) whose id is
-// the target number; null when there is none.
-std::shared_ptr<ZType> FindTeleTarget(int target);
+// the target number; null when there is none. Valid until ZoneList changes.
+const ZType* FindTeleTarget(int target);
 
 // What scripts may make, so that a script gone wrong (a line that makes ten
 // thousand things, a block that makes some every frame) cannot grow the

@@ -127,7 +127,7 @@ int CmdUseFall(const ScriptWords& w) {
 }
 
 int CmdUseTele(const ScriptWords& w) {
-  std::shared_ptr<ZType> target = FindTeleTarget(TextToInt(w[2]));
+  const ZType* target = FindTeleTarget(TextToInt(w[2]));
   if (!target) return 0;
   PlaceEach(ItemList, Named(w[1]), *target);
   PlaceEach(ItemTemplates, Named(w[1]), *target);
@@ -214,7 +214,7 @@ int CmdWallId(const ScriptWords& w) {
 }
 
 int CmdWallTele(const ScriptWords& w) {
-  std::shared_ptr<ZType> target = FindTeleTarget(TextToInt(w[2]));
+  const ZType* target = FindTeleTarget(TextToInt(w[2]));
   if (!target) return 0;
   const int tile = TextToInt(w[1]);
   PlaceEach(WallList, OfKind(tile), *target);

@@ -251,11 +251,11 @@ TEST(TList, OwnershipAndQueries) {
   auto five = Add(l, 5);
   auto six = Add(l, 5);
   auto odd = [](const Rec& r) { return r.id % 2 == 1; };
-  EXPECT_EQ(l.FindFirst(odd), five);
+  EXPECT_EQ(l.FindIf(odd), five.get());
   l.Remove(five);
-  EXPECT_EQ(l.FindFirst(odd), six);
+  EXPECT_EQ(l.FindIf(odd), six.get());
   l.Clear();
-  EXPECT_EQ(l.FindFirst(odd), nullptr);
+  EXPECT_EQ(l.FindIf(odd), nullptr);
 }
 
 TEST(TList, DestroyingTheListReleasesEveryRecord) {
