@@ -41,7 +41,8 @@ Located Locate(const std::string& kind, const std::string& key, bool shownOnly, 
   }
   if (kind == "enem") {
     const int tip = TextToInt(key);
-    return FirstOf(EnemyList, [tip](const EType& e) { return e.tip == tip; }, x, y);
+    return FirstOf(
+        EnemyList, [tip](const EType& e) { return e.tip == tip; }, x, y);
   }
   if (kind == "subj") {
     return FirstOf(
@@ -51,7 +52,9 @@ Located Locate(const std::string& kind, const std::string& key, bool shownOnly, 
         },
         x, y);
   }
-  if (kind == "wall") return FirstOf(WallList, [&](const WType& w) { return w.name == key; }, x, y);
+  if (kind == "wall")
+    return FirstOf(
+        WallList, [&](const WType& w) { return w.name == key; }, x, y);
   if (kind == "trig") {
     const int tip = TextToInt(key);
     return FirstOf(
@@ -59,9 +62,12 @@ Located Locate(const std::string& kind, const std::string& key, bool shownOnly, 
   }
   if (kind == "part") {
     const int tip = TextToInt(key);
-    return FirstOf(ParticleList, [tip](const PType& p) { return p.tip == tip; }, x, y);
+    return FirstOf(
+        ParticleList, [tip](const PType& p) { return p.tip == tip; }, x, y);
   }
-  if (kind == "use") return FirstOf(ItemList, [&](const IType& i) { return i.name == key; }, x, y);
+  if (kind == "use")
+    return FirstOf(
+        ItemList, [&](const IType& i) { return i.name == key; }, x, y);
   if (kind == "bag") {
     const int id = TextToInt(key);
     return FirstOf(

@@ -92,7 +92,8 @@ template <class List>
 void Regroup(const List& list, const ScriptWords& w) {
   const int from = Int(WordValue(w, 1));
   const int to = Int(WordValue(w, 2));
-  Each(list, [from](const auto& o) { return o.on_num == from; }, [to](auto& o) { o.on_num = to; });
+  Each(
+      list, [from](const auto& o) { return o.on_num == from; }, [to](auto& o) { o.on_num = to; });
 }
 
 // count particles of a kind at (x, y), while the particles alive stay
@@ -317,7 +318,8 @@ int CmdPartNewTrig(const ScriptWords& w) {
   const int count = TextToInt(w[2]);
   const int target = TextToInt(w[3]);
   for (const auto& z : ZoneList)
-    if (z->tip == ZONE_TELE_TARGET && z->id == target) SpawnParticles(kind, count, z->x, z->y, 0, "");
+    if (z->tip == ZONE_TELE_TARGET && z->id == target)
+      SpawnParticles(kind, count, z->x, z->y, 0, "");
   return 0;
 }
 

@@ -197,9 +197,9 @@ TEST_F(Locators, HeroTeleEntersAnotherAreaOnly) {
     int area, knowRuns;
   };
   const Case cases[] = {
-      {"hero-tele 5", 700, 820, 1, 0},   // same area: moved, no entry
-      {"hero-tele 4", -700, 800, 2, 1},  // another area: entered, "know" runs
-      {"hero-tele 4", -700, 800, 2, 1},  // already there
+      {"hero-tele 5", 700, 820, 1, 0},    // same area: moved, no entry
+      {"hero-tele 4", -700, 800, 2, 1},   // another area: entered, "know" runs
+      {"hero-tele 4", -700, 800, 2, 1},   // already there
       {"hero-tele 99", -700, 800, 2, 1},  // no such target: nothing
       {"hero-tele -2147483648", -700, 800, 2, 1},
       {"hero-tele 5", 700, 820, 1, 2},

@@ -88,7 +88,8 @@ TEST_F(WorldObjects, WordsReachTheTemplatesOnlyWhereTheyLastForTheLevel) {
     auto itemT = Add(ItemTemplates, {.x = 100, .y = 300, .id = 3, .Area = 1, .name = "box"});
     auto wall = Add(WallList, {.tip = 3, .x = 200, .y = 400, .name = "gate"});
     auto wallT = Add(WallTemplates, {.tip = 3, .x = 200, .y = 400, .name = "gate", .Area = 1});
-    const auto before = std::make_tuple(ItemSig(*item), ItemSig(*itemT), WallSig(*wall), WallSig(*wallT));
+    const auto before =
+        std::make_tuple(ItemSig(*item), ItemSig(*itemT), WallSig(*wall), WallSig(*wallT));
     RunScriptLine(c.line);
     auto changed = [](const auto& list, const auto& o, const auto& sig, const auto& old) {
       return !list.Contains(o.get()) || sig(*o) != old;
@@ -141,8 +142,9 @@ TEST_F(WorldObjects, GroupWordsMoveEveryKindOfObjectBetweenGroups) {
   RunScriptLine("all-use-on-num 5 1");
   RunScriptLine("all-wall-on-num 5 7");
   RunScriptLine("all-back-on-num 5 9");
-  EXPECT_EQ(std::make_tuple(subject->on_num, enemy->on_num, item->on_num, wall->on_num, back->on_num),
-            std::make_tuple(5, 5, 1, 7, 9));
+  EXPECT_EQ(
+      std::make_tuple(subject->on_num, enemy->on_num, item->on_num, wall->on_num, back->on_num),
+      std::make_tuple(5, 5, 1, 7, 9));
   RunScriptLine("use-on-num box + 2");
   RunScriptLine("wall-on-num gate - 1");
   RunScriptLine("back-on-num 6 = 4");
@@ -178,9 +180,9 @@ TEST_F(WorldObjects, UseAreaDelKeepsItemsOnTheWidenedEdges) {
   };
   // The area is 0..1024 by 232..1000; the margins widen it by 10 and 20.
   const Spot spots[] = {
-      {-10, 500, true},   {-10.5f, 500, false}, {1034, 500, true},  {1034.25f, 500, false},
-      {500, 212, true},   {500, 211.75f, false}, {500, 1020, true}, {500, 1020.5f, false},
-      {500, 500, true},
+      {-10, 500, true},       {-10.5f, 500, false},  {1034, 500, true},
+      {1034.25f, 500, false}, {500, 212, true},      {500, 211.75f, false},
+      {500, 1020, true},      {500, 1020.5f, false}, {500, 500, true},
   };
   std::vector<std::shared_ptr<IType>> junk;
   for (const Spot& s : spots) junk.push_back(Add(ItemList, {.x = s.x, .y = s.y, .name = "junk"}));
@@ -256,10 +258,10 @@ TEST_F(WorldObjects, ScriptItemConsumesItsTemplateAfterATeleportButNotAfterALeve
     bool consumed;
   };
   const Case cases[] = {
-      {"hero-tele 5\n!\n", 1, true},     // within the area
-      {"hero-tele 4\n!\n", 2, true},     // into another area of the level
-      {"hero-tele 4\n", 2, false},       // a result of 0 keeps it
-      {"load-lvl 2\n!\n", 1, false},     // the template is the new level's
+      {"hero-tele 5\n!\n", 1, true},  // within the area
+      {"hero-tele 4\n!\n", 2, true},  // into another area of the level
+      {"hero-tele 4\n", 2, false},    // a result of 0 keeps it
+      {"load-lvl 2\n!\n", 1, false},  // the template is the new level's
   };
   for (const Case& c : cases) {
     WorldFile("item/3.sss", c.script);
@@ -281,7 +283,8 @@ TEST_F(WorldObjects, ScriptItemConsumesItsTemplateAfterATeleportButNotAfterALeve
 // ---------------------------------------------------------------------------
 
 TEST_F(WorldObjects, ScriptsThatMakeThousandsOfThingsStayWithinBounds) {
-  for (int i = 0; i < 100; ++i) Add(ZoneList, {.tip = 36, .x = 10 * i, .y = 500, .id = 6, .Area = 1});
+  for (int i = 0; i < 100; ++i)
+    Add(ZoneList, {.tip = 36, .x = 10 * i, .y = 500, .id = 6, .Area = 1});
   std::vector<std::string> lines;
   for (int i = 0; i < 8; ++i) lines.push_back("part-new 2 10000 500 500");
   for (int i = 0; i < 14; ++i) lines.push_back("use-new 26 junk 500 500");

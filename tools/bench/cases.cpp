@@ -370,7 +370,6 @@ bool EnemyUpdate(std::vector<BenchFigure>& out) {
   return true;
 }
 
-
 // ---------------------------------------------------------------------------
 // subjects-locators: the Caves (demo level 2) with 60 scripted characters of
 // every AI, following, fleeing and still, and 20 level blocks that look them
@@ -427,14 +426,19 @@ bool SubjectsLocators(std::vector<BenchFigure>& out) {
   for (int b = 0; b < 20; ++b) {
     const std::string a = "s" + std::to_string(b * 3), c = "s" + std::to_string(b * 3 + 1);
     const std::vector<std::string> lines = {
-        "get-xy subj " + a,       "l-1 = xx",
-        "dist hero 0 subj " + a,  "if dist < 300",
-        "l-2 + 1",                "end if",
+        "get-xy subj " + a,
+        "l-1 = xx",
+        "dist hero 0 subj " + a,
+        "if dist < 300",
+        "l-2 + 1",
+        "end if",
         "dist subj " + a + " subj " + c,
         "get-xy enem " + std::to_string(1 + b % 5),
-        "get-xy trig 36",         "get-xy use lever",
+        "get-xy trig 36",
+        "get-xy use lever",
         "dist wall rockgate hero 0",
-        "get-xy part 2",          "get-xy hx0 hy-40",
+        "get-xy part 2",
+        "get-xy hx0 hy-40",
         "dist use lever subj " + c,
     };
     auto block = std::make_shared<SCType>();
