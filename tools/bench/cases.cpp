@@ -340,22 +340,30 @@ BenchFigure MeasureEnemies(int n, bool withParticles) {
   return f;
 }
 
-bool EnemyUpdate(std::vector<BenchFigure>& out) {
-  const std::string oldDir = CurrentDirectory();
+// The Caves (demo level 2) from the built installation, in play with sound
+// off and a fixed seed, for the cases that crowd it; false (with why) when
+// the level or its enemy pictures did not load, the folder put back.
+bool StartCaves(const char* caseName, const std::string& oldDir) {
   if (!ChangeDirectory(BenchBuildDir())) {
-    std::fprintf(stderr, "enemy-update: no build folder\n");
+    std::fprintf(stderr, "%s: no build folder\n", caseName);
     return false;
   }
   StartDemoWorld();
   LoadLevel(2);
   if (WallList.Count() == 0 || !EnemyPicture(1)) {
     ChangeDirectory(oldDir);
-    std::fprintf(stderr, "enemy-update: demo level 2 or its enemies did not load\n");
+    std::fprintf(stderr, "%s: demo level 2 or its enemies did not load\n", caseName);
     return false;
   }
   ScreenMode = "game";
   SoundOption = 0;
   SeedRandom(7);
+  return true;
+}
+
+bool EnemyUpdate(std::vector<BenchFigure>& out) {
+  const std::string oldDir = CurrentDirectory();
+  if (!StartCaves("enemy-update", oldDir)) return false;
   const int classes[] = {ENEMY_CLASS_WALKER, ENEMY_CLASS_CAREFUL_WALKER, ENEMY_CLASS_WILD_FLYER,
                          ENEMY_CLASS_FLYER, ENEMY_CLASS_HEAVY_BOUNCER};
   for (int t = 1; t <= 5; ++t) {
@@ -406,20 +414,7 @@ void PlaceSubjects() {
 
 bool SubjectsLocators(std::vector<BenchFigure>& out) {
   const std::string oldDir = CurrentDirectory();
-  if (!ChangeDirectory(BenchBuildDir())) {
-    std::fprintf(stderr, "subjects-locators: no build folder\n");
-    return false;
-  }
-  StartDemoWorld();
-  LoadLevel(2);
-  if (WallList.Count() == 0 || !EnemyPicture(1)) {
-    ChangeDirectory(oldDir);
-    std::fprintf(stderr, "subjects-locators: demo level 2 or its pictures did not load\n");
-    return false;
-  }
-  ScreenMode = "game";
-  SoundOption = 0;
-  SeedRandom(7);
+  if (!StartCaves("subjects-locators", oldDir)) return false;
   ScriptList.Clear();
   ClearScriptCaches();
   PlaceSubjects();
