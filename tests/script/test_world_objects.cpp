@@ -278,6 +278,30 @@ TEST_F(WorldObjects, ScriptItemConsumesItsTemplateAfterATeleportButNotAfterALeve
   }
 }
 
+// Ids a script gives are used later as indices of the cup, key and picture
+// tables: taking such an item reaches no table.
+TEST_F(WorldObjects, IdsFromScriptsReachNoTableWhenTheItemIsTaken) {
+  struct Case {
+    int kind;
+    const char* line;
+  };
+  const Case cases[] = {
+      {10, "use-id thing = 1000"},  // a cup
+      {10, "use-id thing = -1"},
+      {39, "use-id thing = 2147483647"},  // a key
+      {53, "use-id thing = -99999"},      // a script item
+  };
+  for (const Case& c : cases) {
+    ItemList.Clear();
+    ItemTemplates.Clear();
+    AddPlaced({.x = 500, .y = 800, .tip = c.kind, .Area = 1})->name = "thing";
+    RunScriptLine(c.line);
+    UpdateItems();
+    for (int cup : Cup) EXPECT_EQ(cup, 0) << c.line;
+    for (int key : HeroKeys) EXPECT_EQ(key, 0) << c.line;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Bounds.
 // ---------------------------------------------------------------------------
