@@ -2,7 +2,7 @@
 // taken into a local variable and hands out the key of the shed door, the
 // "know" script marks each area entry, and the shed counts the hero's
 // visits in a per-world variable that outlives the level and the session;
-// in the Caves a lever slides the rock gate out of the way.
+// in the Caves a lever sinks the rock gate out of the way.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,7 +116,7 @@ TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
   EXPECT_EQ(Visits(), 2);
 }
 
-TEST_F(DemoScripts, CavesLeverSlidesTheRockGateAway) {
+TEST_F(DemoScripts, CavesLeverSinksTheRockGateAway) {
   LoadLevel(2);
   std::vector<std::shared_ptr<WType>> gate;
   for (const auto& w : WallList)
@@ -138,12 +138,12 @@ TEST_F(DemoScripts, CavesLeverSlidesTheRockGateAway) {
   RunLevelScripts();
   EXPECT_EQ(gate.back()->y, top);
 
-  // Pulled: the gate slides up 448 px over 112 frames and stays there.
+  // Pulled: the gate sinks 256 px over 64 frames and stays there.
   HitUse = 1;
   for (int frame = 0; frame < 200; ++frame) RunLevelScripts();
   EXPECT_EQ(HitUse, 0);
   for (const auto& w : gate) EXPECT_TRUE(WallList.Contains(w.get()));
-  EXPECT_EQ(gate.back()->y, top - 448);
+  EXPECT_EQ(gate.back()->y, top + 256);
   // The passage below it is open: nothing solid where the gate stood.
   EXPECT_EQ(CollideWalls(HeroBoxImage, Int(gate.front()->x), Int(top) + 96, 0, 0, 0), 0);
 }
