@@ -262,6 +262,8 @@ TEST_F(WorldObjects, ScriptItemConsumesItsTemplateAfterATeleportButNotAfterALeve
       {"hero-tele 4\n!\n", 2, true},  // into another area of the level
       {"hero-tele 4\n", 2, false},    // a result of 0 keeps it
       {"load-lvl 2\n!\n", 1, false},  // the template is the new level's
+      // It removes itself and what it stands on goes on soundly.
+      {"use-del self\nhero-tele 5\n!\n", 1, true},
   };
   for (const Case& c : cases) {
     WorldFile("item/3.sss", c.script);
@@ -271,7 +273,8 @@ TEST_F(WorldObjects, ScriptItemConsumesItsTemplateAfterATeleportButNotAfterALeve
     CurrentArea = 1;
     HeroX = 500;
     HeroY = 800;
-    AddPlaced({.x = 500, .y = 800, .tip = 53, .id = 3, .Area = 1});
+    AddPlaced({.x = 500, .y = 800, .tip = 53, .id = 3, .Area = 1, .name = "self"})->name = "self";
+    Add(ItemList, {.x = 500, .y = 800, .tip = 26});  // a coin after it
     UpdateItems();
     EXPECT_EQ(CurrentArea, c.area) << c.script;
     EXPECT_EQ(ItemTemplates.Count(), c.consumed ? 0 : 1) << c.script;
