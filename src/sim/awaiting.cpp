@@ -6,7 +6,6 @@
 //     SetVehicleMode.
 //   Water: UpdateWater.
 //   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
-//   Shots, explosions and the match ball: UpdateShotParticle.
 //   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 //   Ambient particles: SpawnAmbientParticles.
 #include <memory>
@@ -27,7 +26,6 @@ void UpdateWater() {}
 void PickUpBag() {}
 void UpdateSpringItem(IType&, ItemWalk&) {}
 void ThrowBag() {}
-int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
 void SpawnAmbientParticles() {}
 
