@@ -137,17 +137,15 @@ int EnemyShot(PType& p, const TImagePtr& heroPicture) {
     if (TryShieldDeflect(Int(p.x), Int(p.y), p.xx, p.yy) == 1) HitHero(p);
   }
 
-  if (p.tip != PARTICLE_DROP_SHOT) {
-    for (const auto& bag : ItemList) {
-      if (bag->tip != ITEM_BAG ||
-          !Touches(SensorImage, p.x, p.y, At(BagImages, bag->id), bag->x, bag->y, 8))
-        continue;
-      bag->sx += p.xx * 0.25f;
-      bag->sy += p.yy * 0.25f;
-      ended = true;
-      if (p.tip == PARTICLE_BOMB_SHOT || p.tip == PARTICLE_ROCKET) Explode(p);
-      break;
-    }
+  IType* bag = p.tip == PARTICLE_DROP_SHOT ? nullptr : ItemList.FindIf([&](const IType& item) {
+    return item.tip == ITEM_BAG &&
+           Touches(SensorImage, p.x, p.y, At(BagImages, item.id), item.x, item.y, 8);
+  });
+  if (bag) {
+    bag->sx += p.xx * 0.25f;
+    bag->sy += p.yy * 0.25f;
+    ended = true;
+    if (p.tip == PARTICLE_BOMB_SHOT || p.tip == PARTICLE_ROCKET) Explode(p);
   }
 
   if (p.tip == PARTICLE_ROCKET && ++p.t > kRocketLifeFrames) {
@@ -199,19 +197,19 @@ int Explosion(PType& p, const TImagePtr& heroPicture) {
 
 // Stops at the first thing it meets: a moving bouncer, a bumper, an enemy.
 bool UpLaserHits(PType& p) {
-  for (const auto& b : ParticleList)
-    if (b->tip == PARTICLE_MOVING_BOUNCER &&
-        Touches(ShotBall(), p.x, p.y, At(PfxImages, 12), b->x, b->y, 8))
-      return true;
-  for (const auto& item : ItemList)
-    if (item->tip == ITEM_BUMPER && Touches(ShotBall(), p.x, p.y, ShotBall(), item->x, item->y, 8))
-      return true;
-  for (const auto& e : EnemyList) {
-    if (!ShotTouchesEnemy(p, *e)) continue;
-    HitEnemy(*e);
+  if (ParticleList.FindIf([&](const PType& b) {
+        return b.tip == PARTICLE_MOVING_BOUNCER &&
+               Touches(ShotBall(), p.x, p.y, At(PfxImages, 12), b.x, b.y, 8);
+      }))
     return true;
-  }
-  return false;
+  if (ItemList.FindIf([&](const IType& item) {
+        return item.tip == ITEM_BUMPER &&
+               Touches(ShotBall(), p.x, p.y, ShotBall(), item.x, item.y, 8);
+      }))
+    return true;
+  EType* e = EnemyList.FindIf([&](const EType& e) { return ShotTouchesEnemy(p, e); });
+  if (e) HitEnemy(*e);
+  return e != nullptr;
 }
 
 int UpLaser(PType& p, const TImagePtr&) {
@@ -226,17 +224,15 @@ int HeroLaser(PType& p, const TImagePtr&) {
   if (p.a < 14) p.a += 0.5f;
   p.x += p.xx;
   p.y += p.yy;
-  bool ended = false;
-  for (const auto& e : EnemyList) {
-    if (!Hurtable(*e) || !ShotTouchesEnemy(p, *e)) continue;
+  EType* e =
+      EnemyList.FindIf([&](const EType& e) { return Hurtable(e) && ShotTouchesEnemy(p, e); });
+  if (e) {
     HitEnemy(*e);
     e->dont = kEnemyImmunityFrames;
     PlaySfx("unlaser", 0);
     SpawnParticle(PARTICLE_EXPLOSION, Int(p.x), Int(p.y), 0, "");  // silent
-    ended = true;
-    break;
   }
-  return ended || OutsideArea(p, LevelBottom);
+  return e != nullptr || OutsideArea(p, LevelBottom);
 }
 
 // --- the shield's reflected shots ----------------------------------------------
