@@ -242,6 +242,14 @@ void Bounced(PType& p) {
   PlaySfx("unlaser", 0);
 }
 
+// Off an edge of the area: the speed across it turns to point inward (sign),
+// the speed along it is shaken a little.
+void OffEdge(PType& p, float& across, float& along, float inward) {
+  along += static_cast<float>(RandomReal(-2, 2));
+  across = inward * std::fabs(across);
+  Bounced(p);
+}
+
 bool HitsWall(const PType& p) {
   return CollideWalls(SensorImage, Int(p.x), Int(p.y), Int(p.yy), 0, 0) != 0;
 }
@@ -274,26 +282,10 @@ int ReflectedShot(PType& p, const TImagePtr&) {
   }
   if (bounced) Bounced(p);
 
-  if (p.x < LevelLeft) {
-    p.yy += static_cast<float>(RandomReal(-2, 2));
-    p.xx = std::fabs(p.xx);
-    Bounced(p);
-  }
-  if (p.x > LevelRight) {
-    p.yy += static_cast<float>(RandomReal(-2, 2));
-    p.xx = -std::fabs(p.xx);
-    Bounced(p);
-  }
-  if (p.y < LevelTop) {
-    p.xx += static_cast<float>(RandomReal(-2, 2));
-    p.yy = std::fabs(p.yy);
-    Bounced(p);
-  }
-  if (p.y > LevelBottom) {
-    p.xx += static_cast<float>(RandomReal(-2, 2));
-    p.yy = -std::fabs(p.yy);
-    Bounced(p);
-  }
+  if (p.x < LevelLeft) OffEdge(p, p.xx, p.yy, 1);
+  if (p.x > LevelRight) OffEdge(p, p.xx, p.yy, -1);
+  if (p.y < LevelTop) OffEdge(p, p.yy, p.xx, 1);
+  if (p.y > LevelBottom) OffEdge(p, p.yy, p.xx, -1);
 
   if (p.t <= kReflectedBounces) return 0;
   ImpactFlash(p);

@@ -29,10 +29,7 @@ class EnemiesTest : public SimTest {
  protected:
   void SetUp() override {
     SimTest::SetUp();
-    HeroBoxImage = BoxImage(26, 56);
-    RectImage = BoxImage(40, 40);
-    SensorImage = BoxImage(2, 2);
-    BigBoxImage = BoxImage(100, 100);
+    UseTouchPictures();
     for (int t = 1; t <= 5; ++t) SetAt(EnemyImages, t, BoxImage(40, 40));
     SetAt(ImageLib, 1, 1, BoxImage(64, 64));
     SetAt(ImageLib, 1, 2, BoxImage(400, 64));

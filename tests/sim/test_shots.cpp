@@ -29,11 +29,7 @@ class ShotsTest : public SimTest {
  protected:
   void SetUp() override {
     SimTest::SetUp();
-    HeroBoxImage = BoxImage(26, 56);
-    RectImage = BoxImage(40, 40);
-    SensorImage = BoxImage(2, 2);
-    BigBoxImage = BoxImage(100, 100);
-    JumpBoxImage = BoxImage(40, 18);
+    UseTouchPictures();
     SetAt(PfxImages, 4, BoxImage(30, 30));
     SetAt(PfxImages, 12, BoxImage(60, 20));
     SetAt(ImageLib, 3, ITEM_BUMPER, BoxImage(40, 40));
