@@ -431,6 +431,82 @@ TEST_F(ShotsTest, TheMatchBallTurnsAtAWallUnlessItRollsAlongTheFloor) {
   }
 }
 
+// The ball at (400, 500), at rest, meets one thing; every draw at 0.75, so a
+// knock-back is 4 toward larger positions and -3 otherwise.
+TEST_F(ShotsTest, WhatTheMatchBallMeets) {
+  enum Thing { HERO, RIDER, BOUNCER, SPRING_BOX, MOVING_BOUNCER, UP_LASER, OTHER_BALL, ENEMY };
+  struct Case {
+    const char* what;
+    Thing thing;
+    float xx, yy;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {"the hero kicks it up", HERO, -3 * 1.5f, -5, {"ball 2"}},
+      {"the vehicle shoots it up", RIDER, 0.5f * 7 - 3 * 0.5f, -20 + 7, {"ball 2"}},
+      {"a bouncer", BOUNCER, -3 * 0.5f, -7, {"ball"}},
+      {"a spring box", SPRING_BOX, -3 * 0.5f, -5, {"ball"}},
+      {"a moving bouncer", MOVING_BOUNCER, -3 + 0 + 3, -3 * 2.5f, {"ball 3"}},
+      {"an upward laser", UP_LASER, -3, -11.75f, {"unlaser", "ball"}},
+      {"another ball", OTHER_BALL, -3 - 2, -3 - 1, {"ball 3"}},
+      {"an enemy", ENEMY, -6, -6, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    HeroX = 5000;  // out of the way but for his own cases
+    auto ball = Spawn(PARTICLE_MATCH_BALL, 400, 500);
+    std::shared_ptr<PType> other;
+    switch (c.thing) {
+      case HERO:
+        HeroX = 420;
+        HeroY = 520;
+        break;
+      case RIDER:
+        HeroX = 420;
+        HeroY = 520;
+        HeroHide = HERO_IN_VEHICLE;
+        SetAt(VehicleImages, Vehicle, 2, BoxImage(60, 40));
+        HeroSx = 0.5f;
+        HeroSy = 1;
+        break;
+      case BOUNCER:  // its box lies 14 px below it
+        Add(ItemList, {.x = 400, .y = 480, .tip = ITEM_BOUNCER});
+        break;
+      case SPRING_BOX:
+        Add(ItemList, {.x = 420, .y = 500, .tip = ITEM_SPRING_BOX});
+        break;
+      case MOVING_BOUNCER:
+        other = Spawn(PARTICLE_MOVING_BOUNCER, 400, 515);
+        other->xx = 3;
+        break;
+      case UP_LASER:
+        other = Spawn(PARTICLE_LASER_UP, 410, 500);
+        break;
+      case OTHER_BALL:
+        other = Spawn(PARTICLE_MATCH_BALL, 420, 500);
+        other->xx = 2;
+        other->yy = 1;
+        break;
+      case ENEMY:
+        Enemy(1, TOUCH_NONE, 420, 500);
+        break;
+    }
+    events_.TakeSounds();
+    Frame();
+    EXPECT_FLOAT_EQ(ball->xx, c.xx);
+    EXPECT_FLOAT_EQ(ball->yy, c.yy);
+    EXPECT_EQ(events_.TakeSounds(), c.sounds);
+    if (c.thing == HERO) {
+      EXPECT_FLOAT_EQ(HeroSy, 4 * 1.5f) << "pushed back";
+    }
+    if (c.thing == UP_LASER) {
+      EXPECT_FALSE(Alive(other)) << "the shot is used up";
+    }
+    TearDown();
+  }
+}
+
 // Every draw at 0.75: a coin content gives kind Int(26 + 0.75 * 9) = 32 and
 // the bumper breaks into Int(10 + 0.75 * 10) = 17 pieces.
 TEST_F(ShotsTest, ABallBreaksABumperWhichGivesUpItsContent) {
