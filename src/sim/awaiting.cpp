@@ -5,7 +5,6 @@
 //   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
 //     SetVehicleMode.
 //   Water: UpdateWater.
-//   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
 //   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 //   Ambient particles: SpawnAmbientParticles.
 #include <memory>
@@ -23,9 +22,6 @@ void MoveVehicle() {}
 void AnimateVehicle() {}
 void SetVehicleMode(int, int, int, int) {}
 void UpdateWater() {}
-void PickUpBag() {}
-void UpdateSpringItem(IType&, ItemWalk&) {}
-void ThrowBag() {}
 void UpdateSubjects() {}
 void SpawnAmbientParticles() {}
 
