@@ -24,7 +24,7 @@ namespace {
 constexpr int kEnemyImmunityFrames = 135;
 constexpr int kRocketLifeFrames = 300;
 constexpr int kTimedBombCycles = 2;     // it goes off when its count passes this
-constexpr float kExplosionHurts = 7;    // frames (a) during which it hurts
+constexpr float kExplosionHurts = 7;    // it hurts while its frame (a) is below this
 constexpr float kExplosionLasts = 19;   // removed past this frame
 constexpr int kReflectedBounces = 4;    // removed past this count
 constexpr int kReflectedHitCounts = 3;  // an enemy hit counts as three bounces
@@ -242,8 +242,8 @@ void Bounced(PType& p) {
   PlaySfx("unlaser", 0);
 }
 
-// Off an edge of the area: the speed across it turns to point inward (sign),
-// the speed along it is shaken a little.
+// Off an edge of the area: the speed across it turns to point back in
+// (inward +1 or -1), the speed along it is shaken a little.
 void OffEdge(PType& p, float& across, float& along, float inward) {
   along += static_cast<float>(RandomReal(-2, 2));
   across = inward * std::fabs(across);
