@@ -31,26 +31,15 @@ const char* kLiftLevel =
     "zone path 800 480 id=2\n"
     "zone path 800 120 id=2\n";
 
-// The frame of the first event line that reads " what" (-1 when none).
-int FrameOf(const std::string& events, const std::string& what) {
-  size_t at = events.find(" " + what + "\n");
-  if (at == std::string::npos) return -1;
-  size_t start = events.rfind('\n', at);
-  start = start == std::string::npos ? 0 : start + 1;
-  return std::atoi(events.c_str() + start);
-}
-
-// The game starts at frame 75; the lift has stopped at the top long before
-// the walk to the exit door starts at frame 400; the use press there comes at
-// frame 620. Three runs of the same input, stopped on the lift, during the
-// ride and after it.
+// The lift has stopped at the top long before the walk to the exit door
+// starts at frame 400; the use press there comes at frame 620. Three runs of
+// the same input, stopped on the lift, during the ride and after it.
 TEST(MoversRun, TheLiftTakesTheHeroUpAndTheExitRideEndsTheLevel) {
-  RunnerInstall install(kLiftLevel);
   const std::string input = "400 key-down 39\n600 key-up 39\n620 key-tap 40\n";
   const std::string args = "--start --seed 3 --frames ";
 
   RunnerUser lift(0);
-  lift.install = install.dir.Path();
+  lift.OwnLevel(1, kLiftLevel);
   ASSERT_EQ(lift.Run(input, args + "400"), 0);
   EXPECT_NEAR(std::atof(lift.Dump("HeroX").c_str()), 400, 2) << "carried straight up";
   const double y = std::atof(lift.Dump("HeroY").c_str());
@@ -58,18 +47,17 @@ TEST(MoversRun, TheLiftTakesTheHeroUpAndTheExitRideEndsTheLevel) {
   EXPECT_LT(y, 460);
 
   RunnerUser riding(0);
-  riding.install = install.dir.Path();
+  riding.OwnLevel(1, kLiftLevel);
   ASSERT_EQ(riding.Run(input, args + "760"), 0);
   EXPECT_EQ(riding.Dump("HeroHide"), "9");
   EXPECT_EQ(riding.Dump("ExitRideMoving"), "1");
   EXPECT_EQ(riding.Dump("Level"), "1");
 
   RunnerUser out(0);
-  out.install = install.dir.Path();
+  out.OwnLevel(1, kLiftLevel);
   ASSERT_EQ(out.Run(input, args + "900"), 0);
-  const std::string events = out.work.Read("events.txt");
-  const int loaded = FrameOf(events, "level 2");
-  ASSERT_GT(loaded, 0) << events;
+  const int loaded = out.EventFrame("level 2");
+  ASSERT_GT(loaded, 0) << out.work.Read("events.txt");
   EXPECT_GE(loaded - 620, 119) << "the platform's two segments ran before the level ended";
   EXPECT_EQ(out.Dump("Level"), "2");
   EXPECT_EQ(out.Dump("HeroHide"), "0");
