@@ -296,6 +296,9 @@ TEST(WorldcChecks, BrokenLinksAreRefusedAtTheirLine) {
       {"door without its pair",
        "item door 300 888 id=1\nitem door 600 888 id=2\nitem door 900 888 id=1\n", "",
        "levels/1.txt:5: door pair 2 has only this one"},
+      {"a lone door away from the exit door", "",
+       "item door 300 888 id=9\nzone exitdoor 900 890 id=1\n",
+       "levels/2.txt:4: door pair 9 has only this one"},
       {"a door's twin only in another level", "item door 300 888 id=1\n",
        "item door 300 888 id=1\n", "levels/1.txt:4: door pair 1 has only this one"},
       {"a pad's twin of the other pad kind", "",
@@ -355,7 +358,10 @@ TEST(WorldcChecks, IntactLinksPass) {
                     "item exit 1000 890\nzone worldmap 10 10\n"
                     "area name=B\nitem door 200 888 id=1\nitem telepad 400 888 id=2\n"
                     "zone arrival 500 880 id=3\nzone teletarget 600 880 id=4\n"},
-                   {"levels/2.txt", "item start 100 880\narea name=A\nwall 1 100 968\n"}});
+                   // A lone door on an exit door only opens: the zone ends the level.
+                   {"levels/2.txt",
+                    "item start 100 880\narea name=A\nwall 1 100 968\n"
+                    "item door 960 410 id=9\nzone exitdoor 960 410 id=1\n"}});
   WcDiag d;
   EXPECT_TRUE(WcCompileWorld(t / "src", t / "out", d)) << Joined(d.errors);
 }

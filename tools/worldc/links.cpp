@@ -3,6 +3,7 @@
 // along its path. A broken link does nothing in the game (the door only
 // opens, the pad and the teleport stay put, the lift never moves), so the
 // world is refused here where the fault still has its line.
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -30,12 +31,23 @@ const char* PairWhat(int kind) {
   }
 }
 
+// A door standing on an exit door is the exit's picture: it only opens, and
+// the zone ends the level, so it needs no twin.
+bool AtExitDoor(const WcLevel& lv, const WcItem& it) {
+  const int kNear = 32;
+  for (auto& z : lv.zones)
+    if (z.tip == ZONE_EXIT_DOOR && std::abs(z.x - it.x) <= kNear && std::abs(z.y - it.y) <= kNear)
+      return true;
+  return false;
+}
+
 void Pairs(const WcLevel& lv, WcDiag& d) {
   std::map<std::pair<int, int>, int> count;  // (pair kind, id) -> items
   for (auto& it : lv.items)
     if (int k = PairKind(it.tip)) ++count[{k, it.id}];
   for (auto& it : lv.items) {
     int k = PairKind(it.tip);
+    if (k == ITEM_DOOR && AtExitDoor(lv, it)) continue;
     if (k && count[{k, it.id}] == 1)
       WcError(d, lv.file, it.line,
               PairWhat(k) + std::to_string(it.id) + " has only this one: its twin is missing");
