@@ -25,6 +25,8 @@ struct ScriptCommand {
 std::span<const ScriptCommand> ScriptCommandTable();
 // The setters of the game-state values (57 plain, 7 with rules of their own).
 std::span<const ScriptCommand> SetterCommands();
+// The words that direct scripted characters ("hit-talk" and "subj-").
+std::span<const ScriptCommand> SubjectCommands();
 // The words whose handlers are not built yet. Each does nothing and reports
 // "unimplemented WORD" the first time it runs; ForgetUnimplementedReports
 // lets every word report again.
@@ -137,6 +139,14 @@ int EvalCondition(const std::string& w2, const std::string& w3, const std::strin
 int CompareInt(int value, const std::string& op, const std::string& operand);
 // The same in text order over the bytes, the operand taken literally.
 int CompareStr(const std::string& text, const std::string& op, const std::string& operand);
+
+// ---------------------------------------------------------------------------
+// Object locators (locators.cpp)
+// ---------------------------------------------------------------------------
+// The place of an object by kind word and key: TargetX, TargetY and
+// TargetFound (1 found; the hero is placed but not found; any other kind
+// word reads the two words as a position).
+void GetXY(const std::string& kind, const std::string& key);
 
 // ---------------------------------------------------------------------------
 // Value tokens (tokens.cpp)

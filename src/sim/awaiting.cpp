@@ -7,7 +7,6 @@
 //   Water: UpdateWater.
 //   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
 //   Shots, explosions and the match ball: UpdateShotParticle.
-//   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 //   Ambient particles: SpawnAmbientParticles.
 #include <memory>
 
@@ -28,14 +27,5 @@ void PickUpBag() {}
 void UpdateSpringItem(IType&, ItemWalk&) {}
 void ThrowBag() {}
 int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
-void UpdateSubjects() {}
 void SpawnAmbientParticles() {}
 
-// Only the record itself, until scripted characters are built.
-void SpawnSubject(int, int x, int y, const std::string& name) {
-  auto s = std::make_shared<SbType>();
-  s->name = name;
-  s->x = static_cast<float>(x);
-  s->y = static_cast<float>(y);
-  SubjectList.Append(s);
-}
