@@ -4,6 +4,9 @@
 // visits in a per-world variable that outlives the level and the session.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "render/text.h"
 #include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
@@ -109,6 +112,43 @@ TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
   ASSERT_TRUE(ParseSaveCopy(bytes.data(), bytes.size(), &back));
   ApplySaveCopy(back);
   EXPECT_EQ(Visits(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The Town: the people stand where the level puts them, and the use press
+// beside the mayor gives a talk line of the "town" set, the line his script
+// row names; the press then goes to nobody else.
+TEST_F(DemoScripts, InTheTownTheMayorSaysHisLine) {
+  LoadWorldTexts();
+  LoadLevel(4);
+  ASSERT_EQ(Level, 4);
+  std::shared_ptr<SbType> mayor, dog, cat;
+  for (const auto& s : SubjectList) {
+    if (s->name == "mayor") mayor = s;
+    if (s->name == "dog") dog = s;
+    if (s->name == "cat") cat = s;
+  }
+  ASSERT_TRUE(mayor && dog && cat);
+  EXPECT_EQ(mayor->Area, 1) << "its picture loaded";
+  EXPECT_EQ(mayor->AI, -1) << "the init block's settings";
+  EXPECT_EQ(dog->Follow, 1);
+  EXPECT_EQ(cat->Follow, 2);
+
+  ParticleList.Clear();
+  HeroX = mayor->x + 10;
+  HeroY = mayor->y;
+  RunLevelScripts();
+  EXPECT_EQ(ParticleList.Count(), 0) << "no use press, no talk";
+  HitUse = 1;
+  RunLevelScripts();
+  EXPECT_EQ(HitUse, 0);
+  ASSERT_EQ(ParticleList.Count(), 1);
+  EXPECT_EQ(ParticleList.First()->tip, 47);
+  EXPECT_EQ(ParticleList.First()->text, "WELCOME TO TOWN! FIND MY THREE LOST PARCELS.");
+  EXPECT_EQ(ParticleList.First()->text, GetText(-1, "town"));
 }
 
 }  // namespace
