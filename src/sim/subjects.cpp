@@ -76,7 +76,12 @@ static void Animate(SbType& s) {
   }
 }
 
+// Boxes are their pictures less a margin, centred on the positions: two
+// farther apart than half their widths together (and the truncation) never
+// touch, so a crowd is mostly sorted out before the box test.
 static bool Touches(const SbType& s, const TImagePtr& image, float x, float y) {
+  const double reach = (ImageCellWidth(s.image) + ImageCellWidth(image)) * 0.5 + 2;
+  if (std::fabs(static_cast<double>(s.x) - x) > reach) return false;
   return BoxesOverlap(s.image, Int(s.x), Int(s.y), image, Int(x), Int(y), 8) != 0;
 }
 

@@ -369,6 +369,60 @@ bool EnemyUpdate(std::vector<BenchFigure>& out) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// subject-update: the Town (demo level 4) with 60 characters in the square,
+// of every AI and movement mode (a third of them shoving), the hero among
+// them; UpdateSubjects alone.
+
+bool SubjectUpdate(std::vector<BenchFigure>& out) {
+  const std::string oldDir = CurrentDirectory();
+  if (!ChangeDirectory(BenchBuildDir())) {
+    std::fprintf(stderr, "subject-update: no build folder\n");
+    return false;
+  }
+  StartDemoWorld();
+  LoadLevel(4);
+  if (SubjectKindCount < 1 || !SubjectPicture(1)) {
+    ChangeDirectory(oldDir);
+    std::fprintf(stderr, "subject-update: demo level 4 or its characters did not load\n");
+    return false;
+  }
+  ScreenMode = "game";
+  SoundOption = 0;
+  SeedRandom(7);
+  SubjectList.Clear();
+  const int ais[] = {SUBJ_AI_STOP,     SUBJ_AI_CHASE,  SUBJ_AI_PATROL_X,
+                     SUBJ_AI_PATROL_Y, SUBJ_AI_WANDER, SUBJ_AI_HOPPER};
+  for (int i = 0; i < 60; ++i) {
+    SpawnSubject(1 + i % SubjectKindCount,
+                 LevelLeft + 60 + (i * 97) % (LevelRight - LevelLeft - 120), 600 + (i * 53) % 300,
+                 "crowd");
+    SbType& s = *SubjectList.Last();
+    s.AI = ais[i % 6];
+    s.Follow = i % 3;
+    s.Coll = i % 4;
+    s.Mass = s.Coll == SUBJ_COLL_FREE ? 0.0f : 1.0f;
+    s.ToHero = i % 6;
+    s.AnimTip = SUBJ_ANIM_LOOP;
+    s.AnimSp = 0.2f;
+    s.AREAIGNORE = 0;
+  }
+  BenchFigure f{"subject-update-60", "us", {}};
+  for (int frame = 0; frame < 2200; ++frame) {
+    HeroHp = 70;  // hurt now and then, never dying
+    HeroX = static_cast<float>((LevelLeft + LevelRight) / 2);
+    HeroY = 900;
+    const Clock::time_point t0 = Clock::now();
+    UpdateSubjects();
+    if (frame >= 200) f.samples.push_back(Us(t0, Clock::now()));  // after the warm-up
+    ParticleList.Clear();                                         // the contacts' effects
+  }
+  out.push_back(f);
+  ChangeDirectory(oldDir);
+  ResetStartupState();
+  return true;
+}
+
 }  // namespace
 
 const std::vector<BenchCase>& BenchCases() {
@@ -383,6 +437,8 @@ const std::vector<BenchCase>& BenchCases() {
       {"enemy-update",
        "UpdateEnemies in the Caves with 25, 100, 400 enemies and 200 shots alive (us a frame)",
        EnemyUpdate},
+      {"subject-update", "UpdateSubjects in the Town with 60 characters of every AI (us a frame)",
+       SubjectUpdate},
   };
   return cases;
 }
