@@ -95,6 +95,21 @@ double AssignWords(double current, const ScriptWords& w, int first, int pairOnly
 int AssignWordsInt(int current, const ScriptWords& w, int first, int pairOnly);
 
 // ---------------------------------------------------------------------------
+// Object locators (locators.cpp)
+// ---------------------------------------------------------------------------
+// Finds an object of the running level by a kind word ("hero", "enem",
+// "subj", "wall", "trig", "part", "use", "bag") and a key, or takes any other
+// kind word and the key as the values x and y. Sets TargetX, TargetY and
+// TargetFound; the hero gives his position but leaves TargetFound 0, and an
+// object not found leaves the place of the run before.
+void GetXY(const std::string& kind, const std::string& key);
+// Dist := the Manhattan distance between two objects located as GetXY does
+// (a subject must be shown as well); a place not found, or a kind word that
+// names no kind, counts as (0, 0). The Target values are not touched.
+void MeasureDist(const std::string& kind1, const std::string& key1, const std::string& kind2,
+                 const std::string& key2);
+
+// ---------------------------------------------------------------------------
 // The runners (runner.cpp, scriptfiles.cpp). Each resets SkipDepth when it
 // starts a block or a file; nothing else does.
 // ---------------------------------------------------------------------------
@@ -139,14 +154,6 @@ int EvalCondition(const std::string& w2, const std::string& w3, const std::strin
 int CompareInt(int value, const std::string& op, const std::string& operand);
 // The same in text order over the bytes, the operand taken literally.
 int CompareStr(const std::string& text, const std::string& op, const std::string& operand);
-
-// ---------------------------------------------------------------------------
-// Object locators (locators.cpp)
-// ---------------------------------------------------------------------------
-// The place of an object by kind word and key: TargetX, TargetY and
-// TargetFound (1 found; the hero is placed but not found; any other kind
-// word reads the two words as a position).
-void GetXY(const std::string& kind, const std::string& key);
 
 // ---------------------------------------------------------------------------
 // Value tokens (tokens.cpp)
