@@ -1,6 +1,7 @@
 """Pictures of the demo installation: the art of world 0 ("meadow": wall and
-background tiles, the background pictures, an item override and the two quest
-pictures), the 25 cup pictures and the two logos.
+background tiles, the background pictures, an item override, the two quest
+pictures, the enemies and the Town's characters), the 25 cup pictures and
+the two logos.
 
 Run with the Debian interpreter: /usr/bin/python3 tools/assetgen/gen_world.py
 Outputs land under data/ and are committed. Every world and cup picture is
