@@ -18,11 +18,6 @@
 
 namespace {
 
-// Scripts may make characters every frame; past this many the level holds
-// no more, so a runaway "subj-new" cannot grow the list without end. The
-// next level load (or "subj-del") makes room again.
-constexpr int kMaxScriptSubjects = 1000;
-
 // Calls f on every character named word 2. The walk survives f removing
 // the character it is given.
 template <class F>
@@ -107,15 +102,8 @@ int CmdSubjScale(const ScriptWords& w) {
   return 0;
 }
 
-// The first teleport target with that number, in any area.
-const ZType* TeleTarget(int id) {
-  for (const auto& z : ZoneList)
-    if (z->tip == ZONE_TELE_TARGET && z->id == id) return z.get();
-  return nullptr;
-}
-
 int CmdSubjTele(const ScriptWords& w) {
-  const ZType* z = TeleTarget(TextToInt(w[2]));
+  const ZType* z = FindTeleTarget(TextToInt(w[2]));
   if (!z) return 0;
   ForNamed(w, [&](SbType& s) {
     s.x = static_cast<float>(z->x);
@@ -166,7 +154,9 @@ int CmdSubjDel(const ScriptWords& w) {
 }
 
 int CmdSubjNew(const ScriptWords& w) {
-  if (SubjectList.Count() >= kMaxScriptSubjects) return 0;
+  // The characters stay for the level: a runaway script stops here, and the
+  // next level load (or "subj-del") makes room again.
+  if (SubjectList.Count() >= kScriptSubjectLimit) return 0;
   const int kind = Int(WordValue(w, 2));
   GetXY(w[3], w[4]);
   if (TargetFound == 1) SpawnSubject(kind, TargetX, TargetY, w[1]);
