@@ -182,4 +182,29 @@ TEST_F(DemoScripts, InTheTownTheMayorSaysHisLine) {
   EXPECT_EQ(ParticleList.First()->text, GetText(-1, "town"));
 }
 
+// The station's barrier goes when the ticket gate takes a ticket there, and
+// stays gone for the level; a ticket found or spent elsewhere moves nothing.
+TEST_F(DemoScripts, TheTownsTicketGateClearsTheBarrier) {
+  LoadLevel(4);
+  auto barriers = [] {
+    int n = 0;
+    for (const auto& w : WallTemplates) n += w->name == "barrier";
+    return n;
+  };
+  ASSERT_EQ(barriers(), 3);
+  Ticket = 2;  // found in the square
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  Ticket = 1;  // and one spent there
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  EXPECT_EQ(barriers(), 3);
+
+  WalkThroughDoor(1, 2);
+  ASSERT_EQ(CurrentArea, 2);
+  RunLevelScripts();
+  Ticket = 0;  // the gate took it
+  RunLevelScripts();
+  EXPECT_EQ(barriers(), 0);
+  for (const auto& w : WallList) EXPECT_NE(w->name, "barrier");
+}
+
 }  // namespace
