@@ -38,6 +38,8 @@ const std::vector<ScriptCommand>& AllCommands() {
   static const std::vector<ScriptCommand> all = [] {
     std::vector<ScriptCommand> v(std::begin(kFlowCommands), std::end(kFlowCommands));
     for (const ScriptCommand& c : SetterCommands()) v.push_back(c);
+    for (const ScriptCommand& c : DrawCommands()) v.push_back(c);
+    for (const ScriptCommand& c : EnemyCommands()) v.push_back(c);
     for (const ScriptCommand& c : AwaitingCommands()) v.push_back(c);
     return v;
   }();

@@ -25,6 +25,10 @@ struct ScriptCommand {
 std::span<const ScriptCommand> ScriptCommandTable();
 // The setters of the game-state values (57 plain, 7 with rules of their own).
 std::span<const ScriptCommand> SetterCommands();
+// The drawing words (draw_words.cpp) and the enemy and boss words
+// (enemy_words.cpp).
+std::span<const ScriptCommand> DrawCommands();
+std::span<const ScriptCommand> EnemyCommands();
 // The words whose handlers are not built yet. Each does nothing and reports
 // "unimplemented WORD" the first time it runs; ForgetUnimplementedReports
 // lets every word report again.
