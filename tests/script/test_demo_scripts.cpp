@@ -4,6 +4,10 @@
 // visits in a per-world variable that outlives the level and the session.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
 #include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
@@ -109,6 +113,65 @@ TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
   ASSERT_TRUE(ParseSaveCopy(bytes.data(), bytes.size(), &back));
   ApplySaveCopy(back);
   EXPECT_EQ(Visits(), 2);
+}
+
+// The caves' switch under the turret stills it for the rest of the level.
+TEST_F(DemoScripts, TheCavesSwitchStillsTheTurret) {
+  LoadLevel(2);
+  ASSERT_EQ(Level, 2);
+  RunLevelScripts();  // the frames before the switch leave the turret be
+  ASSERT_EQ(EnemShot[5], 10);
+  std::shared_ptr<IType> calm;
+  for (const auto& i : ItemList)
+    if (i->name == "calm") calm = i;
+  ASSERT_TRUE(calm);
+  HeroX = calm->x;
+  HeroY = calm->y;
+  UpdateItems();
+  EXPECT_EQ(EnemShot[5], 0);
+  int turrets = 0;
+  for (const auto& e : EnemyList)
+    if (e->tip == 5) turrets += e->freeze;
+  EXPECT_EQ(turrets, 1);
+}
+
+// The world's "draw" script puts the caves' hint over the HUD; its
+// "progress" script shows the cups won and the secret on the pause panel.
+TEST_F(DemoScripts, TheDrawAndProgressScriptsDrawTheWorldsOwnPictures) {
+  ASSERT_TRUE(OpenDisplay(1024, 768, 0, 60, 0));
+  ScreenScale = 1;
+  LoadLevel(2);
+  auto cleared = [] {
+    SetColorRGB(0, 0, 0);
+    FillRect(0, 0, 1024, 768);
+    SetColorRGB(255, 255, 255);
+  };
+  // Whether anything is drawn within 12 pixels of (x, y).
+  auto lit = [](int x, int y) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadCanvas(&rgba, &w, &h)) return false;
+    for (int py = y - 12; py <= y + 12; ++py)
+      for (int px = x - 12; px <= x + 12; ++px) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(py) * w + px) * 4];
+        if (p[0] + p[1] + p[2] > 0) return true;
+      }
+    return false;
+  };
+  cleared();
+  RunBinScript("draw");
+  EXPECT_TRUE(lit(70, 650));  // the slime
+  EXPECT_EQ(GetDrawRotation(), 0);
+
+  cleared();
+  CupImages[1] = LoadImageFile(CurrentDirectory() + "/cup/1.png");
+  Cup[1] = 1;
+  Great = 1;
+  RunBinScript("progress");
+  EXPECT_TRUE(lit(432, 255));   // cup 1
+  EXPECT_FALSE(lit(472, 255));  // cup 2 is not won
+  EXPECT_TRUE(lit(400, 300));   // the great treasure
+  CloseDisplay();
 }
 
 }  // namespace
