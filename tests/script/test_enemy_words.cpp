@@ -27,6 +27,12 @@ class EnemyWords : public ScriptFixture {
   // 2, 2 of the area, and two places of kind 36 that teleports can name.
   void SetUp() override {
     ScriptFixture::SetUp();
+    Place();
+  }
+  void Place() {
+    EnemyList.Clear();
+    EnemyTemplates.Clear();
+    ZoneList.Clear();
     Add(EnemyList, {.x = 100, .y = 50, .tip = 1, .dir = 1, .hp = 3, .on_num = 0});
     Add(EnemyList, {.x = 200, .y = 50, .tip = 2, .dir = 1, .hp = 5, .on_num = 4});
     Add(EnemyList, {.x = 300, .y = 50, .tip = 2, .dir = 1, .hp = 7, .on_num = 0});
@@ -107,8 +113,7 @@ TEST_F(EnemyWords, EachWordSelectsByTypeAndReachesTheTemplatesOnlyWhereItShould)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    TearDown();
-    SetUp();
+    Place();
     LocalVars[3] = 2;
     RunScriptLine(std::string(c.line) + " ");
     EXPECT_EQ(Values(EnemyList, c.live), c.liveWant);
