@@ -5,7 +5,6 @@
 //   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
 //     SetVehicleMode.
 //   Water: UpdateWater.
-//   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
 //   Shots, explosions and the match ball: UpdateShotParticle.
 //   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 //   Ambient particles: SpawnAmbientParticles.
@@ -24,9 +23,6 @@ void MoveVehicle() {}
 void AnimateVehicle() {}
 void SetVehicleMode(int, int, int, int) {}
 void UpdateWater() {}
-void PickUpBag() {}
-void UpdateSpringItem(IType&, ItemWalk&) {}
-void ThrowBag() {}
 int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
 void SpawnAmbientParticles() {}
