@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "render/text.h"
@@ -84,14 +83,12 @@ int SetTypeTable(const ScriptWords& w) {
 // ---------------------------------------------------------------------------
 // Type (number), target (number): the first teleport target with that id.
 int CmdEnemTele(const ScriptWords& w) {
-  const int type = TypeNumber(w), target = TextToInt(w[2]);
-  for (const auto& z : ZoneList) {
-    if (z->tip != ZONE_TELE_TARGET || z->id != target) continue;
-    const float x = static_cast<float>(z->x), y = static_cast<float>(z->y);
-    EachLive(type, [&](EType& e) { e.x = x, e.y = y; });
-    EachTemplate(type, [&](REType& t) { t.x = x, t.y = y; });
-    return 0;
-  }
+  const int type = TypeNumber(w);
+  const ZType* z = FindTeleTarget(TextToInt(w[2]));
+  if (!z) return 0;
+  const float x = static_cast<float>(z->x), y = static_cast<float>(z->y);
+  EachLive(type, [&](EType& e) { e.x = x, e.y = y; });
+  EachTemplate(type, [&](REType& t) { t.x = x, t.y = y; });
   return 0;
 }
 
@@ -170,13 +167,11 @@ int CmdEnemFreeze(const ScriptWords& w) {
 
 // Type (integer value), place kind, place key: a live enemy with the type's
 // hit points at the located point, and no template, so it is gone at the
-// next area entry. The point comes from the locator word itself.
+// next area entry.
 int CmdEnemNew(const ScriptWords& w) {
   const int type = TypeValue(w);
   if (type < 1 || type > 5) return 0;
-  TargetFound = 0;
-  if (ScriptHandler locate = FindScriptCommand("get-xy"))
-    locate(ScriptWords{"get-xy", w[2], w[3], "", ""});
+  GetXY(w[2], w[3]);
   if (TargetFound == 1) SpawnEnemy(TargetX, TargetY, type, At(EnemyHp, type), 0);
   return 0;
 }

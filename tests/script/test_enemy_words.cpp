@@ -200,42 +200,31 @@ TEST_F(EnemyWords, RemovingTheVisitedEnemyLeavesTheWalkSound) {
   EXPECT_EQ(Values(EnemyTemplates, TTip), (std::vector<float>{1}));
 }
 
-// The located point: a stand-in for the locator that finds two numbers and
-// leaves the hero unfound, as the locator word does.
-int LocateForTest(const ScriptWords& w) {
-  TargetFound = 0;
-  if (w[1] == "hero") {
-    TargetX = 1;
-    TargetY = 2;
-    return 0;
-  }
-  TargetX = Int(EvalToken(w[1]));
-  TargetY = Int(EvalToken(w[2]));
-  TargetFound = 1;
-  return 0;
-}
-
 TEST_F(EnemyWords, NewEnemiesStandAtTheLocatedPointWithTheirTypesHitPoints) {
-  Swap("get-xy", LocateForTest);
-  EnemyList.Clear();
   EnemyHp[2] = 6;
   EnemyHp[4] = 1000000;
   LocalVars[3] = 2;
-  TargetFound = 1;  // an earlier find does not count for this one
+  RunScriptLine("get-xy 10 20 ");  // an earlier find does not count for the next ones
+  ASSERT_EQ(TargetFound, 1);
 
   RunScriptLine("enem-new l-3 300 400 ");
-  RunScriptLine("enem-new 2 hero 0 ");
-  RunScriptLine("enem-new 4 l-3 -7 ");
-  ASSERT_EQ(EnemyList.Count(), 2);
-  const auto first = EnemyList.First(), last = EnemyList.Last();
+  RunScriptLine("enem-new 2 hero 0 ");  // the hero is no place to make things at
+  RunScriptLine("enem-new 2 enem 5 ");  // nobody of type 5 to find
+  RunScriptLine("enem-new 4 enem 3 ");  // at the first enemy of type 3
+  ASSERT_EQ(EnemyList.Count(), 6);
+  const auto last = EnemyList.Last();
+  std::shared_ptr<EType> first;
+  for (const auto& e : EnemyList)
+    if (!first && e->y == 400) first = e;
+  ASSERT_TRUE(first);
   EXPECT_EQ(first->tip, 2);
   EXPECT_EQ(first->x, 300);
   EXPECT_EQ(first->y, 400);
   EXPECT_EQ(first->hp, 6);
   EXPECT_EQ(first->hide, 0);
   EXPECT_EQ(last->tip, 4);
-  EXPECT_EQ(last->x, 2);
-  EXPECT_EQ(last->y, -7);
+  EXPECT_EQ(last->x, 400);
+  EXPECT_EQ(last->y, 50);
   EXPECT_EQ(last->hp, kMaxEnemyHp);  // as for any new enemy
   // No template: the new enemies are gone at the next area entry.
   EXPECT_EQ(EnemyTemplates.Count(), 3);
