@@ -5,7 +5,6 @@
 //   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
 //     SetVehicleMode.
 //   Water: UpdateWater.
-//   Shots, explosions and the match ball: UpdateShotParticle.
 //   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 //   Ambient particles: SpawnAmbientParticles.
 #include <memory>
@@ -23,7 +22,6 @@ void MoveVehicle() {}
 void AnimateVehicle() {}
 void SetVehicleMode(int, int, int, int) {}
 void UpdateWater() {}
-int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
 void SpawnAmbientParticles() {}
 

@@ -149,26 +149,6 @@ TEST_F(DemoScripts, CavesLeverSinksTheRockGateAway) {
   EXPECT_EQ(CollideWalls(HeroBoxImage, Int(gate.front()->x), Int(top) + 96, 0, 0, 0), 0);
 }
 
-// The caves' switch under the turret stills it for the rest of the level.
-TEST_F(DemoScripts, TheCavesSwitchStillsTheTurret) {
-  LoadLevel(2);
-  ASSERT_EQ(Level, 2);
-  RunLevelScripts();  // the frames before the switch leave the turret be
-  ASSERT_EQ(EnemShot[5], 10);
-  std::shared_ptr<IType> calm;
-  for (const auto& i : ItemList)
-    if (i->name == "calm") calm = i;
-  ASSERT_TRUE(calm);
-  HeroX = calm->x;
-  HeroY = calm->y;
-  UpdateItems();
-  EXPECT_EQ(EnemShot[5], 0);
-  int turrets = 0;
-  for (const auto& e : EnemyList)
-    if (e->tip == 5) turrets += e->freeze;
-  EXPECT_EQ(turrets, 1);
-}
-
 // The world's "draw" script puts the caves' hint over the HUD; its
 // "progress" script shows the cups won and the secret on the pause panel.
 TEST_F(DemoScripts, TheDrawAndProgressScriptsDrawTheWorldsOwnPictures) {

@@ -306,22 +306,26 @@ bool RunnerFrame(std::vector<BenchFigure>& out) {
 // enemy-update: the Caves (demo level 2) crowded with enemies of five
 // movement classes among its walls, 200 enemy shots alive; UpdateEnemies
 // alone at 25, 100 and 400 enemies, and with the particle update that moves
-// the shots at 100. Enemies that die or leave are replaced between frames.
+// the shots. Enemies that die or leave, and shots that end, are replaced
+// between frames.
 
-void TopUpEnemies(int n, int& next) {
+// The number of shots it had to replace.
+int TopUpEnemies(int n, int& next) {
   while (EnemyList.Count() < n) {
     const int tip = 1 + next % 5;
     SpawnEnemy(LevelLeft + 60 + (next * 97) % (LevelRight - LevelLeft - 120),
                300 + (next * 53) % 560, tip, 3, 0);
     ++next;
   }
-  while (ParticleList.Count() < 200)
+  int shots = 0;
+  for (; ParticleList.Count() < 200; ++shots)
     SpawnParticle(PARTICLE_BOMB_SHOT, Int(RandomReal(LevelLeft, LevelRight)),
                   Int(RandomReal(300, 900)), RandomInt(0, 1) ? 1 : -1, "");
   HeroHp = 70;
   HeroInvulnerable = 0;
   HeroX = static_cast<float>((LevelLeft + LevelRight) / 2);
   HeroY = 900;
+  return shots;
 }
 
 BenchFigure MeasureEnemies(int n, bool withParticles) {
@@ -330,12 +334,20 @@ BenchFigure MeasureEnemies(int n, bool withParticles) {
   BenchFigure f{
       "enemy-update-" + std::to_string(n) + (withParticles ? "-with-shots" : ""), "us", {}};
   int next = 0;
+  int replaced = 0;
   for (int frame = 0; frame < 2200; ++frame) {
-    TopUpEnemies(n, next);
+    const int shots = TopUpEnemies(n, next);
+    if (frame > 0) replaced += shots;
     const Clock::time_point t0 = Clock::now();
     UpdateEnemies();
     if (withParticles) UpdateParticles();
     if (frame >= 200) f.samples.push_back(Us(t0, Clock::now()));  // after the warm-up
+  }
+  // Shots that fly meet walls and leave the area; none ending means they
+  // were not moved at all.
+  if (withParticles && replaced == 0) {
+    std::fprintf(stderr, "enemy-update: no shot ever ended: the shots did not fly\n");
+    f.samples.clear();
   }
   return f;
 }
@@ -372,7 +384,7 @@ bool EnemyUpdate(std::vector<BenchFigure>& out) {
     EnemShot[static_cast<size_t>(t)] = t == 4 ? WEAPON_BOMB_AIMED : WEAPON_NONE;
   }
   for (int n : {25, 100, 400}) out.push_back(MeasureEnemies(n, false));
-  out.push_back(MeasureEnemies(100, true));
+  for (int n : {25, 100, 400}) out.push_back(MeasureEnemies(n, true));
   ChangeDirectory(oldDir);
   ResetStartupState();
   return true;
