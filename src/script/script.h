@@ -27,6 +27,8 @@ struct ScriptCommand {
 std::span<const ScriptCommand> ScriptCommandTable();
 // The setters of the game-state values (57 plain, 7 with rules of their own).
 std::span<const ScriptCommand> SetterCommands();
+// The words that direct scripted characters ("hit-talk" and "subj-").
+std::span<const ScriptCommand> SubjectCommands();
 // The level, screen, sound and map words (level_words.cpp), the text words
 // (text_words.cpp) and the vehicle words (vehicle_words.cpp).
 std::span<const ScriptCommand> LevelCommands();
@@ -41,11 +43,6 @@ std::span<const ScriptCommand> WorldObjectCommands();
 // (enemy_words.cpp).
 std::span<const ScriptCommand> DrawCommands();
 std::span<const ScriptCommand> EnemyCommands();
-// The words whose handlers are not built yet. Each does nothing and reports
-// "unimplemented WORD" the first time it runs; ForgetUnimplementedReports
-// lets every word report again.
-std::span<const ScriptCommand> AwaitingCommands();
-void ForgetUnimplementedReports();
 // The handler of a command word (exact and case-sensitive); null when the
 // word is no command.
 ScriptHandler FindScriptCommand(const std::string& word);
@@ -135,6 +132,7 @@ const ZType* FindTeleTarget(int target);
 constexpr int kScriptParticleLimit = 4000;  // particles alive, for the spawning words
 constexpr int kScriptItemLimit = 2000;      // live items, for "use-new"
 constexpr int kScriptBackLimit = 10000;     // background templates, for "back-new"
+constexpr int kScriptSubjectLimit = 1000;   // characters of the level, for "subj-new"
 
 // ---------------------------------------------------------------------------
 // The runners (runner.cpp, scriptfiles.cpp). Each resets SkipDepth when it
@@ -160,8 +158,7 @@ void ApplyCupScripts();
 void ShowCutscene(int n);
 // The help page running block name.
 void ShowHelp(const std::string& name);
-// Drops every kept script line and file and forgets the unimplemented words
-// already reported (tests).
+// Drops every kept script line and file (tests).
 void ClearScriptCaches();
 void ClearBlockLineCache();
 
