@@ -30,7 +30,8 @@ TEST_F(HeroDemoTest, HoldingRightFromTheStartWalksOverTheFirstSteps) {
   InjectKey(VK_RIGHT, false);
   EXPECT_FALSE(grabbed) << "no step caught him by the ledge grab";
   EXPECT_GT(HeroX, 640) << "past the steps, stuck at x " << HeroX;
-  EXPECT_NEAR(onFloor - highest, 64, 1.5) << "he walked up onto the grass blocks, 64 above the floor";
+  EXPECT_NEAR(onFloor - highest, 64, 1.5)
+      << "he walked up onto the grass blocks, 64 above the floor";
 }
 
 TEST_F(HeroDemoTest, ThePillarIsClimbedByItsLedge) {
