@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/kinds.h"
+#include "core/records.h"
 #include "platform/platform.h"
 #include "sim/demo_level_fixture.h"
 #include "sim/sim.h"
@@ -41,16 +42,28 @@ TEST_F(MapDemoTest, ItsSignsShowVisitedLevelsAndSendTheHeroThereByCab) {
   EXPECT_EQ(SignOf(1)->hide, 0) << "a visited level's sign shows";
   EXPECT_NE(SignOf(2)->hide, 0);
 
-  PutHero(300, 880);
-  Tap(VK_DOWN);
-  ASSERT_EQ(Level, 1) << "the sign sends him to the meadow";
-  Frames(1);
-  EXPECT_EQ(Cabs(), 1) << "the cab brings him in";
-  EXPECT_EQ(HeroHide, HERO_IN_CAB);
-  for (int i = 0; i < 400 && Cabs() > 0; ++i) Frames(1);
-  EXPECT_EQ(Cabs(), 0) << "the cab drove off";
-  EXPECT_EQ(HeroHide, HERO_NORMAL) << "he got out";
-  EXPECT_EQ(TransitionPending, 0);
+  // Each sign sends him to its level, where the cab brings him in.
+  struct Case {
+    int stage;
+    float signX;
+  } cases[] = {{1, 300}, {6, 850}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    LoadLevel(-1);
+    AddVisitedStage(c.stage);
+    EnterArea();
+    PutHero(c.signX, 880);
+    Tap(VK_DOWN);
+    ASSERT_EQ(Level, c.stage) << "the sign sends him there";
+    Frames(1);
+    EXPECT_EQ(Cabs(), 1) << "the cab brings him in";
+    EXPECT_EQ(HeroHide, HERO_IN_CAB);
+    for (int i = 0; i < 400 && Cabs() > 0; ++i) Frames(1);
+    EXPECT_EQ(Cabs(), 0) << "the cab drove off";
+    EXPECT_EQ(HeroHide, HERO_NORMAL) << "he got out";
+    EXPECT_EQ(TransitionPending, 0);
+    EXPECT_EQ(At(CurrentWorldState()->GLOB, 50), 0) << "nothing left for a later level load";
+  }
 }
 
 }  // namespace

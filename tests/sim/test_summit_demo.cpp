@@ -7,6 +7,7 @@
 
 #include "core/core_state.h"
 #include "core/kinds.h"
+#include "core/records.h"
 #include "platform/platform.h"
 #include "script/script_state.h"
 #include "sim/demo_level_fixture.h"
