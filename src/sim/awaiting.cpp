@@ -5,7 +5,6 @@
 //   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
 //     SetVehicleMode.
 //   Water: UpdateWater.
-//   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 //   Ambient particles: SpawnAmbientParticles.
 #include <memory>
 
@@ -22,14 +21,5 @@ void MoveVehicle() {}
 void AnimateVehicle() {}
 void SetVehicleMode(int, int, int, int) {}
 void UpdateWater() {}
-void UpdateSubjects() {}
 void SpawnAmbientParticles() {}
 
-// Only the record itself, until scripted characters are built.
-void SpawnSubject(int, int x, int y, const std::string& name) {
-  auto s = std::make_shared<SbType>();
-  s->name = name;
-  s->x = static_cast<float>(x);
-  s->y = static_cast<float>(y);
-  SubjectList.Append(s);
-}

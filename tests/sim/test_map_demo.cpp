@@ -33,7 +33,7 @@ class MapDemoTest : public DemoLevelTest {
 
 TEST_F(MapDemoTest, ItsSignsShowVisitedLevelsAndSendTheHeroThereByCab) {
   EXPECT_EQ(WorldMapMode, 1);
-  for (int stage : {1, 2, 6}) {
+  for (int stage : {1, 2, 4, 6}) {
     ASSERT_TRUE(SignOf(stage)) << stage;
     EXPECT_NE(SignOf(stage)->hide, 0) << "stage " << stage << " is not visited yet";
   }
@@ -46,7 +46,7 @@ TEST_F(MapDemoTest, ItsSignsShowVisitedLevelsAndSendTheHeroThereByCab) {
   struct Case {
     int stage;
     float signX;
-  } cases[] = {{1, 300}, {6, 850}};
+  } cases[] = {{1, 220}, {6, 760}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     LoadLevel(-1);
