@@ -401,6 +401,9 @@ TEST(WorldcChecks, WorldAndMapFaults) {
       {"world script loading a missing level",
        {{"item/3.sss", "sound coin\nload-lvl 12\n"}},
        "item/3.sss:2: \"load-lvl\" leads to level 12"},
+      {"world script drawing a line its set lacks",
+       {{"bin/draw.sss", "/ overlay\ndraw-text 4 board 10 10\n"}},
+       "bin/draw.sss:2: world text set \"board\" has no line 4"},
   };
   for (const Case& c : cases) {
     TempFolder t;
@@ -466,7 +469,7 @@ TEST(WorldcDemo, MeadowCompilesWithoutFaults) {
     EXPECT_EQ(size, b.size()) << lvl;
     EXPECT_EQ(stored, sum) << lvl;
   }
-  EXPECT_EQ(Slurp(t / "meadow/map.dat").size(), 4u + 2 * 16);
+  EXPECT_EQ(Slurp(t / "meadow/map.dat").size(), 4u + 4 * 16);
   for (const char* f : {"subj/init.dat", "blob/init.dat", "bin/init.dat", "bin/0.dat", "bin/1.dat",
                         "bin/0.png", "tile/pro.dat", "lang/id.sss", "lang/worldmap.sss",
                         "lang/board.sss", "back/back1.jpg", "tile/1.png"})
