@@ -40,13 +40,20 @@ struct RunnerUser {
     hiScoreInode = Inode("save/HiScore.dat");
   }
 
+  // Slot 1's four copies replaced by this one.
+  void WriteProfile(const SaveCopy& copy) const {
+    std::vector<uint8_t> save = EncodeSaveCopy(copy);
+    for (int k = 0; k <= 3; ++k)
+      user.Write("save/save 1/save " + std::to_string(k), std::string(save.begin(), save.end()));
+  }
+
   // Exit code of the runner (-1 when it did not exit normally).
   int Run(const std::string& input, const std::string& args) {
     work.Write("input.txt", input);
-    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" +
-                      ZALVORA_BUILD_DIR + "' --user '" + user.Path() + "' --input '" +
+    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install +
+                      "' --user '" + user.Path() + "' --input '" +
                       (work / "input.txt") + "' --events '" + (work / "events.txt") + "' --dump '" +
-                      (work / "dump.json") + "' " + args + " >/dev/null 2>&1";
+                      (work / "dump.json") + "' " + args + " >'" + stdoutFile + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -85,4 +92,6 @@ struct RunnerUser {
   }
 
   ino_t hiScoreInode = 0;
+  std::string stdoutFile = "/dev/null";  // where the runner's output goes
+  std::string install = ZALVORA_BUILD_DIR;
 };
