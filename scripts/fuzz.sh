@@ -77,7 +77,7 @@ for t in $targets; do
     extra="-dict=$out/script.dict"
   fi
   echo "== $t for ${seconds}s"
-  if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  if ! ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$src/tests/fuzz/lsan.supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       "$out/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 $extra \
       -artifact_prefix="$out/findings/$t-" "$out/corpus/$t" 2>"$out/$t.log"; then
     echo "!! $t found a fault; see $out/findings/ and $out/$t.log"

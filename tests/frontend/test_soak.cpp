@@ -3,10 +3,12 @@
 // profile that resumes there, each under a few thousand frames of seeded
 // random input. The game must neither crash nor stop, and every file it
 // saved must read back. ZALVORA_SOAK_FRAMES sets the frames of each run and
-// the test then prints frames, saves, levels and peak memory
-// (scripts/soak.sh).
+// the test then prints frames, starts, saves, levels and peak memory
+// (scripts/soak.sh); ZALVORA_SOAK_PLAY_ONLY=1 leaves out the pause key, so
+// that one process plays all the frames (the measure of memory over time).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -26,6 +28,7 @@ int SoakFrames() {
 
 struct SoakResult {
   int saves = 0;
+  int starts = 0;  // the player may quit from the title: the game is started again
   std::set<int> levels;
   double peakMib = 0;
 };
@@ -50,26 +53,39 @@ void ExpectSavesVerify(const RunnerUser& r) {
   EXPECT_GE(copies, 4);
 }
 
+// Runs the game for SoakFrames() frames of random input; when the input
+// quits the game (the title's exit row), the next start goes on with the same
+// per-user folder until the frames are run.
 SoakResult Soak(RunnerUser& r, const std::string& head, unsigned seed, int from,
                 const std::string& args) {
-  const int frames = SoakFrames();
-  r.stdoutFile = r.work / "bench.txt";
-  const std::string input = head + RandomInputScript(seed, from, frames);
-  EXPECT_EQ(r.Run(input, "--seed " + std::to_string(seed) + " --bench --frames " +
-                             std::to_string(frames) + " " + args),
-            0);
-  EXPECT_EQ(r.Dump("frames"), std::to_string(frames));
-  ExpectSavesVerify(r);
   SoakResult out;
-  out.saves = r.SaveCount();
-  std::istringstream events(r.work.Read("events.txt"));
-  for (std::string line; std::getline(events, line);) {
-    size_t at = line.find(" level ");
-    if (at != std::string::npos) out.levels.insert(std::atoi(line.c_str() + at + 7));
+  r.stdoutFile = r.work / "bench.txt";
+  for (int left = SoakFrames(); left > 0; ++seed) {
+    const bool first = out.starts++ == 0;
+    const std::string input = (first ? head : "") +
+                              RandomInputScript(seed, first ? from : 120, left,
+                                                std::getenv("ZALVORA_SOAK_PLAY_ONLY") == nullptr);
+    EXPECT_EQ(r.Run(input, "--seed " + std::to_string(seed) + " --bench --frames " +
+                               std::to_string(left) + " " + (first ? args : "--start")),
+              0);
+    const int ran = std::atoi(r.Dump("frames").c_str());
+    // A run that ends early ended by the player's own quit, after play.
+    if (ran < left) {
+      EXPECT_GE(ran, 300) << "start " << out.starts;
+      if (ran < 300) break;
+    }
+    left -= ran;
+    ExpectSavesVerify(r);
+    out.saves += r.SaveCount();
+    std::istringstream events(r.work.Read("events.txt"));
+    for (std::string line; std::getline(events, line);) {
+      size_t at = line.find(" level ");
+      if (at != std::string::npos) out.levels.insert(std::atoi(line.c_str() + at + 7));
+    }
+    std::string bench = r.work.Read("bench.txt");
+    size_t at = bench.find("peak-rss-mib ");
+    if (at != std::string::npos) out.peakMib = std::max(out.peakMib, std::atof(bench.c_str() + at + 13));
   }
-  std::string bench = r.work.Read("bench.txt");
-  size_t at = bench.find("peak-rss-mib ");
-  if (at != std::string::npos) out.peakMib = std::atof(bench.c_str() + at + 13);
   return out;
 }
 
@@ -77,8 +93,8 @@ void Report(const char* run, const SoakResult& s) {
   if (!std::getenv("ZALVORA_SOAK_FRAMES")) return;
   std::string levels;
   for (int n : s.levels) levels += " " + std::to_string(n);
-  std::printf("soak %s: frames %d saves %d levels%s peak-rss-mib %.1f\n", run, SoakFrames(), s.saves,
-              levels.c_str(), s.peakMib);
+  std::printf("soak %s: frames %d starts %d saves %d levels%s peak-rss-mib %.1f\n", run,
+              SoakFrames(), s.starts, s.saves, levels.c_str(), s.peakMib);
 }
 
 TEST(Soak, FirstStartThroughTheTitleIntoRandomPlay) {

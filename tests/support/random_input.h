@@ -1,13 +1,15 @@
 // A seeded stream of random player input as a headless-runner input script:
 // the bound keys, Space, Enter and Esc, pointer moves and clicks. It never
-// closes the window nor answers a question with Y, so a run goes on playing.
+// closes the window nor answers a question with Y, so a run goes on playing;
+// without the pause key (Esc) it also never reaches the menus' exit rows.
 #pragma once
 
 #include <random>
 #include <string>
 
-inline std::string RandomInputScript(unsigned seed, int fromFrame, int toFrame) {
-  static const int kKeys[] = {37, 38, 39, 40, 32, 13, 27, 37, 39, 39};
+inline std::string RandomInputScript(unsigned seed, int fromFrame, int toFrame, bool pauseKey = true) {
+  static const int kKeys[] = {37, 38, 39, 40, 32, 13, 37, 39, 39, 27};
+  const unsigned keyCount = sizeof kKeys / sizeof kKeys[0] - (pauseKey ? 0 : 1);
   std::mt19937 rng(seed);
   std::string out;
   bool held[256] = {};
@@ -17,7 +19,7 @@ inline std::string RandomInputScript(unsigned seed, int fromFrame, int toFrame) 
       case 0:
       case 1:
       case 2: {
-        int key = kKeys[rng() % (sizeof kKeys / sizeof kKeys[0])];
+        int key = kKeys[rng() % keyCount];
         out += at + (held[key] ? "key-up " : "key-down ") + std::to_string(key) + "\n";
         held[key] = !held[key];
         break;
