@@ -394,9 +394,9 @@ struct TSound;
 struct TChannel;
 using TSoundPtr = std::shared_ptr<TSound>;
 using TChannelPtr = std::shared_ptr<TChannel>;
-TSoundPtr LoadSoundFile(const std::string& path, bool loop);  // Ogg Vorbis; null on failure
+TSoundPtr LoadSoundFile(const std::string& path, bool loop);         // Ogg Vorbis; null on failure
 TSoundPtr DecodeSound(const std::vector<uint8_t>& file, bool loop);  // the same from memory
-TChannelPtr StartSound(const TSoundPtr& sound);               // a new channel every call
+TChannelPtr StartSound(const TSoundPtr& sound);                      // a new channel every call
 void ChannelStop(const TChannelPtr& ch);
 void ChannelPause(const TChannelPtr& ch);
 void ChannelResume(const TChannelPtr& ch);

@@ -51,9 +51,9 @@ struct RunnerUser {
   int Run(const std::string& input, const std::string& args) {
     work.Write("input.txt", input);
     std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install +
-                      "' --user '" + user.Path() + "' --input '" +
-                      (work / "input.txt") + "' --events '" + (work / "events.txt") + "' --dump '" +
-                      (work / "dump.json") + "' " + args + " >'" + stdoutFile + "' 2>&1";
+                      "' --user '" + user.Path() + "' --input '" + (work / "input.txt") +
+                      "' --events '" + (work / "events.txt") + "' --dump '" + (work / "dump.json") +
+                      "' " + args + " >'" + stdoutFile + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

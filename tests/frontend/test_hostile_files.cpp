@@ -66,7 +66,9 @@ struct Hostile {
 
 const std::string kLevelHead =
     "itemset 1\n"
-    "area y=232 size=2048 name=\"../" + kEscape + "\"\n"
+    "area y=232 size=2048 name=\"../" +
+    kEscape +
+    "\"\n"
     "wall 5 128 968 count=8 dx=256\n"
     "item start 120 880\n";
 
@@ -77,8 +79,10 @@ struct HostileCase {
 };
 
 const HostileCase kCases[] = {
-    {"options of garbage", [](Hostile& h) { h.r.user.Write("options.dat", std::string(56, '\xff')); }, ""},
-    {"options cut short", [](Hostile& h) { h.r.user.Write("options.dat", std::string("\x32\0\0", 3)); }, ""},
+    {"options of garbage",
+     [](Hostile& h) { h.r.user.Write("options.dat", std::string(56, '\xff')); }, ""},
+    {"options cut short",
+     [](Hostile& h) { h.r.user.Write("options.dat", std::string("\x32\0\0", 3)); }, ""},
     {"options a folder", [](Hostile& h) { h.Folder("options.dat"); }, ""},
     {"options a link out of the folder",
      [](Hostile& h) {
@@ -101,7 +105,8 @@ const HostileCase kCases[] = {
        }
      },
      "10 type Tester\n"},
-    {"save copies folders", [](Hostile& h) {
+    {"save copies folders",
+     [](Hostile& h) {
        for (int k = 0; k <= 3; ++k) h.Folder("save/save 1/save " + std::to_string(k));
      },
      "10 type Tester\n"},
@@ -114,14 +119,15 @@ const HostileCase kCases[] = {
        }
      },
      ""},
-    {"profile named with ../", [](Hostile& h) { h.Profile("../../" + kEscape, "Meadow Isle", 1); }, ""},
+    {"profile named with ../", [](Hostile& h) { h.Profile("../../" + kEscape, "Meadow Isle", 1); },
+     ""},
     {"profile named with NUL",
      [](Hostile& h) { h.Profile(std::string("a\0/../", 6) + kEscape, "Meadow Isle", 1); }, ""},
-    {"world title with ../",
-     [](Hostile& h) { h.Profile("Tester", "../../" + kEscape, 1); }, ""},
-    {"level number far out", [](Hostile& h) { h.Profile("Tester", "Meadow Isle", 2147483647); }, ""},
-    {"level number far below", [](Hostile& h) { h.Profile("Tester", "Meadow Isle", -2147483647 - 1); },
+    {"world title with ../", [](Hostile& h) { h.Profile("Tester", "../../" + kEscape, 1); }, ""},
+    {"level number far out", [](Hostile& h) { h.Profile("Tester", "Meadow Isle", 2147483647); },
      ""},
+    {"level number far below",
+     [](Hostile& h) { h.Profile("Tester", "Meadow Isle", -2147483647 - 1); }, ""},
     {"level file truncated",
      [](Hostile& h) {
        std::string level = h.install.Read("world/meadow/level/1.lvl");
@@ -142,11 +148,16 @@ const HostileCase kCases[] = {
      ""},
     {"level scripts naming files with ../ and NUL",
      [](Hostile& h) {
-       h.Level(1, kLevelHead + "script main\n"
-                               "sound ../../" + kEscape + "\n"
-                               "music ../../" + kEscape + "\n"
-                               "load-lvl 2147483647\n"
-                               "end\n");
+       h.Level(1, kLevelHead +
+                      "script main\n"
+                      "sound ../../" +
+                      kEscape +
+                      "\n"
+                      "music ../../" +
+                      kEscape +
+                      "\n"
+                      "load-lvl 2147483647\n"
+                      "end\n");
      },
      ""},
 };

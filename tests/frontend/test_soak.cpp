@@ -62,8 +62,8 @@ SoakResult Soak(RunnerUser& r, const std::string& head, unsigned seed, int from,
   r.stdoutFile = r.work / "bench.txt";
   for (int left = SoakFrames(); left > 0; ++seed) {
     const bool first = out.starts++ == 0;
-    const std::string input = (first ? head : "") +
-                              RandomInputScript(seed, first ? from : 120, left,
+    const std::string input =
+        (first ? head : "") + RandomInputScript(seed, first ? from : 120, left,
                                                 std::getenv("ZALVORA_SOAK_PLAY_ONLY") == nullptr);
     EXPECT_EQ(r.Run(input, "--seed " + std::to_string(seed) + " --bench --frames " +
                                std::to_string(left) + " " + (first ? args : "--start")),
@@ -84,7 +84,8 @@ SoakResult Soak(RunnerUser& r, const std::string& head, unsigned seed, int from,
     }
     std::string bench = r.work.Read("bench.txt");
     size_t at = bench.find("peak-rss-mib ");
-    if (at != std::string::npos) out.peakMib = std::max(out.peakMib, std::atof(bench.c_str() + at + 13));
+    if (at != std::string::npos)
+      out.peakMib = std::max(out.peakMib, std::atof(bench.c_str() + at + 13));
   }
   return out;
 }

@@ -7,7 +7,8 @@
 #include <random>
 #include <string>
 
-inline std::string RandomInputScript(unsigned seed, int fromFrame, int toFrame, bool pauseKey = true) {
+inline std::string RandomInputScript(unsigned seed, int fromFrame, int toFrame,
+                                     bool pauseKey = true) {
   static const int kKeys[] = {37, 38, 39, 40, 32, 13, 37, 39, 39, 27};
   const unsigned keyCount = sizeof kKeys / sizeof kKeys[0] - (pauseKey ? 0 : 1);
   std::mt19937 rng(seed);
@@ -28,7 +29,8 @@ inline std::string RandomInputScript(unsigned seed, int fromFrame, int toFrame, 
         out += at + "key-tap " + std::to_string(kKeys[rng() % 4]) + "\n";
         break;
       case 4:
-        out += at + "mouse-move " + std::to_string(rng() % 1100) + " " + std::to_string(rng() % 800) + "\n";
+        out += at + "mouse-move " + std::to_string(rng() % 1100) + " " +
+               std::to_string(rng() % 800) + "\n";
         break;
       case 5:
         out += at + "mouse-down " + std::to_string(1 + rng() % 3) + "\n";
