@@ -5,8 +5,6 @@
 //   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
 //     SetVehicleMode.
 //   Water: UpdateWater.
-//   Shots, explosions and the match ball: UpdateShotParticle.
-//   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 //   Ambient particles: SpawnAmbientParticles.
 #include <memory>
 
@@ -23,15 +21,5 @@ void MoveVehicle() {}
 void AnimateVehicle() {}
 void SetVehicleMode(int, int, int, int) {}
 void UpdateWater() {}
-int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
-void UpdateSubjects() {}
 void SpawnAmbientParticles() {}
 
-// Only the record itself, until scripted characters are built.
-void SpawnSubject(int, int x, int y, const std::string& name) {
-  auto s = std::make_shared<SbType>();
-  s->name = name;
-  s->x = static_cast<float>(x);
-  s->y = static_cast<float>(y);
-  SubjectList.Append(s);
-}

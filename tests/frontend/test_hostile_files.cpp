@@ -27,13 +27,14 @@ const std::string kEscape = "zalvora-escape-" + std::to_string(getpid());
 
 struct Hostile {
   RunnerUser r{0};
-  TempFolder install;
-  TempFolder outside;  // what the links point at
+  const TempFolder& install = r.install;  // copied, not linked: it may be damaged
+  TempFolder outside;                     // what the links point at
 
   Hostile() {
-    for (const char* folder : {"world", "lang", "cup", "logo"})
+    for (const char* folder : {"world", "lang", "cup"}) {
+      unlink((install / folder).c_str());
       EXPECT_TRUE(CopyDirectory(std::string(ZALVORA_BUILD_DIR) + "/" + folder, install / folder));
-    r.install = install.Path();
+    }
   }
   void Link(const std::string& rel, const std::string& target) const {
     fs::remove_all(r.user / rel);

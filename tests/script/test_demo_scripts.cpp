@@ -1,9 +1,15 @@
 // The demo world's scripts, as built: the Clover Garden counts the coins
 // taken into a local variable and hands out the key of the shed door, the
 // "know" script marks each area entry, and the shed counts the hero's
-// visits in a per-world variable that outlives the level and the session.
+// visits in a per-world variable that outlives the level and the session;
+// in the Caves a lever sinks the rock gate out of the way.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "core/records.h"
+#include "render/text.h"
 #include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
@@ -109,6 +115,96 @@ TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
   ASSERT_TRUE(ParseSaveCopy(bytes.data(), bytes.size(), &back));
   ApplySaveCopy(back);
   EXPECT_EQ(Visits(), 2);
+}
+
+TEST_F(DemoScripts, CavesLeverSinksTheRockGateAway) {
+  LoadLevel(2);
+  std::vector<std::shared_ptr<WType>> gate;
+  for (const auto& w : WallList)
+    if (w->name == "rockgate") gate.push_back(w);
+  ASSERT_EQ(gate.size(), 4u);
+  std::shared_ptr<IType> lever;
+  for (const auto& i : ItemList)
+    if (i->name == "lever") lever = i;
+  ASSERT_TRUE(lever);
+  const float top = gate.back()->y;
+
+  // A use press away from the lever, or none at it, moves nothing.
+  HeroX = lever->x - 300;
+  HeroY = lever->y;
+  HitUse = 1;
+  RunLevelScripts();
+  HeroX = lever->x;
+  HitUse = 0;
+  RunLevelScripts();
+  EXPECT_EQ(gate.back()->y, top);
+
+  // Pulled: the gate sinks 256 px over 64 frames and stays there.
+  HitUse = 1;
+  for (int frame = 0; frame < 200; ++frame) RunLevelScripts();
+  EXPECT_EQ(HitUse, 0);
+  for (const auto& w : gate) EXPECT_TRUE(WallList.Contains(w.get()));
+  EXPECT_EQ(gate.back()->y, top + 256);
+  // The passage below it is open: nothing solid where the gate stood.
+  EXPECT_EQ(CollideWalls(HeroBoxImage, Int(gate.front()->x), Int(top) + 96, 0, 0, 0), 0);
+}
+
+// The Town: the people stand where the level puts them, and the use press
+// beside the mayor gives a talk line of the "town" set, the line his script
+// row names; the press then goes to nobody else.
+TEST_F(DemoScripts, InTheTownTheMayorSaysHisLine) {
+  LoadWorldTexts();
+  LoadLevel(4);
+  ASSERT_EQ(Level, 4);
+  std::shared_ptr<SbType> mayor, dog, cat;
+  for (const auto& s : SubjectList) {
+    if (s->name == "mayor") mayor = s;
+    if (s->name == "dog") dog = s;
+    if (s->name == "cat") cat = s;
+  }
+  ASSERT_TRUE(mayor && dog && cat);
+  EXPECT_EQ(mayor->Area, 1) << "its picture loaded";
+  EXPECT_EQ(mayor->AI, -1) << "the init block's settings";
+  EXPECT_EQ(dog->Follow, 1);
+  EXPECT_EQ(cat->Follow, 2);
+
+  ParticleList.Clear();
+  HeroX = mayor->x + 10;
+  HeroY = mayor->y;
+  RunLevelScripts();
+  EXPECT_EQ(ParticleList.Count(), 0) << "no use press, no talk";
+  HitUse = 1;
+  RunLevelScripts();
+  EXPECT_EQ(HitUse, 0);
+  ASSERT_EQ(ParticleList.Count(), 1);
+  EXPECT_EQ(ParticleList.First()->tip, 47);
+  EXPECT_EQ(ParticleList.First()->text, "WELCOME TO TOWN! FIND MY THREE LOST PARCELS.");
+  EXPECT_EQ(ParticleList.First()->text, GetText(-1, "town"));
+}
+
+// The station's barrier goes when the ticket gate takes a ticket there, and
+// stays gone for the level; a ticket found or spent elsewhere moves nothing.
+TEST_F(DemoScripts, TheTownsTicketGateClearsTheBarrier) {
+  LoadLevel(4);
+  auto barriers = [] {
+    int n = 0;
+    for (const auto& w : WallTemplates) n += w->name == "barrier";
+    return n;
+  };
+  ASSERT_EQ(barriers(), 3);
+  Ticket = 2;  // found in the square
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  Ticket = 1;  // and one spent there
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  EXPECT_EQ(barriers(), 3);
+
+  WalkThroughDoor(1, 2);
+  ASSERT_EQ(CurrentArea, 2);
+  RunLevelScripts();
+  Ticket = 0;  // the gate took it
+  RunLevelScripts();
+  EXPECT_EQ(barriers(), 0);
+  for (const auto& w : WallList) EXPECT_NE(w->name, "barrier");
 }
 
 }  // namespace
