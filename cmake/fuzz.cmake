@@ -8,8 +8,7 @@ if(ZALVORA_FUZZ)
     -fno-omit-frame-pointer -g)
   zalvora_add_layers(_fuzz -fsanitize=fuzzer-no-link ${ZALVORA_FUZZ_FLAGS})
 
-  add_library(zalvora_worldc_fuzz STATIC
-    tools/worldc/kinds.cpp tools/worldc/parse.cpp tools/worldc/check.cpp tools/worldc/write.cpp)
+  add_library(zalvora_worldc_fuzz STATIC ${ZALVORA_WORLDC_SOURCES})
   target_include_directories(zalvora_worldc_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/tools/worldc)
   target_compile_options(zalvora_worldc_fuzz PRIVATE -fsanitize=fuzzer-no-link ${ZALVORA_FUZZ_FLAGS})
 
