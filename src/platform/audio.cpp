@@ -193,6 +193,10 @@ static bool ConvertToMixFormat(std::vector<int16_t>& in, int channels, int rate,
 TSoundPtr LoadSoundFile(const std::string& path, bool loop) {
   std::vector<uint8_t> file;
   if (!ReadWholeFile(path, &file)) return nullptr;
+  return DecodeSound(file, loop);
+}
+
+TSoundPtr DecodeSound(const std::vector<uint8_t>& file, bool loop) {
   std::vector<int16_t> decoded;
   int channels = 0, rate = 0;
   if (!DecodeVorbis(file, &decoded, &channels, &rate)) return nullptr;

@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -284,8 +285,20 @@ static uint8_t* DecodeJpegPixels(const uint8_t* data, size_t size, int* outW, in
 // ---------------------------------------------------------------------------
 // BMP (SDL's own reader)
 // ---------------------------------------------------------------------------
+// The size a BMP's header declares, read before SDL sees it: SDL allocates
+// the whole surface from the header alone, whatever the file holds.
+static bool BmpHeaderSizeAllowed(const uint8_t* data, size_t size) {
+  auto u16 = [&](size_t at) { return static_cast<uint32_t>(data[at] | data[at + 1] << 8); };
+  auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+  if (size < 26) return false;
+  if (u32(14) == 12) return SizeAllowed(u16(18), u16(20));  // the old core header
+  int32_t w = static_cast<int32_t>(u32(18)), h = static_cast<int32_t>(u32(22));
+  if (w <= 0 || h == INT32_MIN) return false;
+  return SizeAllowed(static_cast<size_t>(w), static_cast<size_t>(h < 0 ? -h : h));
+}
+
 static uint8_t* DecodeBmpPixels(const uint8_t* data, size_t size, int* outW, int* outH) {
-  if (size > 0x7fffffff) return nullptr;
+  if (size > 0x7fffffff || !BmpHeaderSizeAllowed(data, size)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return nullptr;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);

@@ -189,6 +189,11 @@ TImagePtr LoadImageFile(const std::string& path, int flags) {
   return MakeImage(data, size, std::move(file), 0, 0, 0, 1, flags);
 }
 
+TImagePtr DecodeImage(std::vector<uint8_t> bytes, int flags) {
+  auto file = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  return MakeImage(file->data(), file->size(), file, 0, 0, 0, 1, flags);
+}
+
 void SetImageAnchor(const TImagePtr& image, float x, float y) {
   if (!image) return;
   image->anchorX = x;

@@ -354,6 +354,7 @@ enum { IMAGE_DEFAULT = -1, IMAGE_MIPMAPPED = 7 };
 void SetTransparentColor(int r, int g, int b);
 void SetAutoCentreHandles(bool on);
 TImagePtr LoadImageFile(const std::string& path, int flags = IMAGE_DEFAULT);
+TImagePtr DecodeImage(std::vector<uint8_t> bytes, int flags = IMAGE_DEFAULT);  // from memory
 // Cuts count cells of w x h row by row from the top left, starting at cell first.
 TImagePtr LoadImageCells(const std::string& path, int w, int h, int first, int count,
                          int flags = IMAGE_DEFAULT);
@@ -393,8 +394,9 @@ struct TSound;
 struct TChannel;
 using TSoundPtr = std::shared_ptr<TSound>;
 using TChannelPtr = std::shared_ptr<TChannel>;
-TSoundPtr LoadSoundFile(const std::string& path, bool loop);  // Ogg Vorbis; null on failure
-TChannelPtr StartSound(const TSoundPtr& sound);               // a new channel every call
+TSoundPtr LoadSoundFile(const std::string& path, bool loop);         // Ogg Vorbis; null on failure
+TSoundPtr DecodeSound(const std::vector<uint8_t>& file, bool loop);  // the same from memory
+TChannelPtr StartSound(const TSoundPtr& sound);                      // a new channel every call
 void ChannelStop(const TChannelPtr& ch);
 void ChannelPause(const TChannelPtr& ch);
 void ChannelResume(const TChannelPtr& ch);

@@ -54,6 +54,10 @@ struct RunnerUser {
     SaveCopy copy;
     copy.PlayerName = "Tester";
     copy.Progress = progress;
+    WriteProfile(copy);
+  }
+  // Slot 1's four copies replaced by this one.
+  void WriteProfile(const SaveCopy& copy) const {
     std::vector<uint8_t> save = EncodeSaveCopy(copy);
     for (int k = 0; k <= 3; ++k)
       user.Write("save/save 1/save " + std::to_string(k), std::string(save.begin(), save.end()));
@@ -82,7 +86,7 @@ struct RunnerUser {
     std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
                       "' --user '" + user.Path() + "' --input '" + (work / "input.txt") +
                       "' --events '" + (work / "events.txt") + "' --dump '" + (work / "dump.json") +
-                      "' " + ShiftFrameArgs(args, shift) + " >/dev/null 2>&1";
+                      "' " + ShiftFrameArgs(args, shift) + " >'" + stdoutFile + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -137,5 +141,6 @@ struct RunnerUser {
   }
 
   ino_t hiScoreInode = 0;
-  int shift = kEmptyLogoShowFrames;  // frames of the logo show the test does not count
+  int shift = kEmptyLogoShowFrames;      // frames of the logo show the test does not count
+  std::string stdoutFile = "/dev/null";  // where the runner's output goes
 };

@@ -223,6 +223,14 @@ TEST_F(ImageTest, DamagedPicturesGiveNoImage) {
   };
   std::vector<uint8_t> garbage(300);
   for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 37 + 11);
+  // A BMP whose header declares w x h pixels (the bytes stay those of 32 x 32).
+  auto bmpSized = [](std::vector<uint8_t> v, uint32_t w, uint32_t h) {
+    for (int b = 0; b < 4; ++b) {
+      v[18 + b] = static_cast<uint8_t>(w >> (8 * b));
+      v[22 + b] = static_cast<uint8_t>(h >> (8 * b));
+    }
+    return v;
+  };
   size_t idat = 8 + 25 + 8;  // first byte of the pixel data after the header chunk
   struct Case {
     const char* name;
@@ -241,6 +249,8 @@ TEST_F(ImageTest, DamagedPicturesGiveNoImage) {
       {"JPEG start marker only", cut(jpeg, 3)},
       {"BMP cut in half", cut(bmp, bmp.size() / 2)},
       {"BMP signature only", cut(bmp, 10)},
+      {"BMP claiming a huge size", bmpSized(bmp, 0x0EC40002, 0x0EC40000)},
+      {"BMP claiming a huge top-down size", bmpSized(bmp, 20000, static_cast<uint32_t>(-20000))},
   };
   int serial = 0;
   for (const Case& c : cases) {
