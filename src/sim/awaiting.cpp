@@ -2,13 +2,9 @@
 // place in the frame and does nothing (or the least the callers need) until
 // it is built.
 //   Movers and the exit ride: UpdateMovers, StartMoverSegment, StartExitRide.
-//   Vehicles: UpdateVehicleControl, MoveVehicle, AnimateVehicle,
-//     SetVehicleMode.
-//   Water: UpdateWater.
 //   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
 //   Shots, explosions and the match ball: UpdateShotParticle.
 //   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
-//   Ambient particles: SpawnAmbientParticles.
 #include <memory>
 
 #include "core/records.h"
@@ -19,17 +15,11 @@
 void UpdateMovers() {}
 void StartMoverSegment(int, int) {}
 void StartExitRide() {}
-void UpdateVehicleControl() {}
-void MoveVehicle() {}
-void AnimateVehicle() {}
-void SetVehicleMode(int, int, int, int) {}
-void UpdateWater() {}
 void PickUpBag() {}
 void UpdateSpringItem(IType&, ItemWalk&) {}
 void ThrowBag() {}
 int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
-void SpawnAmbientParticles() {}
 
 // Only the record itself, until scripted characters are built.
 void SpawnSubject(int, int x, int y, const std::string& name) {

@@ -18,6 +18,7 @@
 #include "sim/sim_state.h"
 #include "support/event_log.h"
 #include "support/records.h"
+#include "support/state_helpers.h"
 #include "world/world.h"
 #include "world/world_state.h"
 
@@ -206,6 +207,7 @@ TEST_F(AreaTest, ReenteringRestoresTemplatesButNotConsumedOnesOrLiveChanges) {
 
 TEST_F(AreaTest, VehicleKindsNeverStayLiveItems) {
   const int x = kArea2X + 500;
+  SetAt(VehicleImages, 3, 0, FakeImage());
   AddToArea(ItemTemplates, {.x = x, .y = 800, .tip = 40, .id = 3});  // under the hero: boarded
   AddToArea(ItemTemplates,
             {.x = x + 300, .y = 800, .tip = 40, .id = 4});  // elsewhere: a parked vehicle
