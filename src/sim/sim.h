@@ -97,8 +97,9 @@ void StartExitRide();
 // parks the vehicle as a particle where the hero is. Boarding a vehicle that
 // is not usable does nothing: the hero stays on foot.
 void SetVehicleMode(int enter, int id, int x, int y);
-// 1..20 with a body or a collision picture in the world: any other number
-// would be ridden unseen and pass through every wall.
+// 1..20 with a collision picture in the world: without one the vehicle would
+// pass through every wall and touch nothing. One without a body is ridden
+// unseen.
 bool VehicleUsable(int id);
 // Every frame in state 2, in this order: the control scripts by input mode,
 // the move with its wall bounces, the animation of rider and body.

@@ -19,13 +19,6 @@ constexpr int kFirstVehicle = 1;
 constexpr int kLastVehicle = 20;
 constexpr int kLowestVehicleY = 1000;
 
-// The collision picture; a vehicle drawn without one still meets the walls
-// with the hero's own box rather than passing through them.
-const TImagePtr& VehicleCollisionPicture() {
-  const TImagePtr& mask = At(VehicleImages, Vehicle, 2);
-  return mask ? mask : HeroBoxImage;
-}
-
 // Posed directly: a spin or a stun never overrides getting in or out.
 void ResetVehicleMotion() {
   HeroAct = ACT_IDLE;
@@ -76,7 +69,7 @@ void AnimateBackAndForth(int last) {
 
 bool VehicleUsable(int id) {
   if (id < kFirstVehicle || id > kLastVehicle) return false;
-  return At(VehicleImages, id, 0) || At(VehicleImages, id, 2);
+  return At(VehicleImages, id, 2) != nullptr;
 }
 
 void SetVehicleMode(int enter, int id, int x, int y) {
@@ -121,7 +114,7 @@ void MoveVehicle() {
     HeroSx = static_cast<float>(SinDeg(VehicleAngle) * VehicleThrust);
     HeroSy = static_cast<float>(-CosDeg(VehicleAngle) * VehicleThrust);
   }
-  const TImagePtr& mask = VehicleCollisionPicture();
+  const TImagePtr& mask = At(VehicleImages, Vehicle, 2);
   HeroX += HeroSx + VehiclePushX;
   if (CollideWalls(mask, Int(HeroX), Int(HeroY), Int(HeroSy), 8, 0) != 0) {
     HeroX = oldX;

@@ -13,7 +13,6 @@
 #include "sim/sim_fixtures.h"
 #include "sim/sim_state.h"
 #include "support/records.h"
-#include "support/state_helpers.h"
 #include "world/world.h"
 #include "world/world_state.h"
 
@@ -396,7 +395,7 @@ TEST_F(ParticleUpdateTest, TheBouncerMovesBouncesTheHeroAndFlingsCoins) {
 }
 
 TEST_F(ParticleUpdateTest, AParkedVehicleIsBoardedOnlyOnTheUsePress) {
-  SetAt(VehicleImages, 3, 0, FakeImage());
+  SetAt(VehicleImages, 3, 2, BoxImage(40, 40));
   auto car = Spawn(8, kHeroX, kHeroY, 3);
   auto farCar = Spawn(8, 0, 0, 4);
   Run(5);

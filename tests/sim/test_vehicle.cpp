@@ -86,10 +86,11 @@ TEST_F(VehicleTest, BoardingAndLeavingParkTheVehicleWhereTheHeroIs) {
   EXPECT_EQ(ParticleList.Count(), 0);
 }
 
-// A vehicle the world has no picture for would be ridden unseen through every
+// A vehicle the world has no collision picture for would pass through every
 // wall: the hero stays on foot and the parked vehicle stays where it is.
-TEST_F(VehicleTest, AVehicleWithoutPicturesIsNotBoarded) {
-  SetAt(VehicleImages, 5, 1, FakeImage());  // only the second picture
+TEST_F(VehicleTest, AVehicleWithoutACollisionPictureIsNotBoarded) {
+  SetAt(VehicleImages, 5, 0, FakeImage());  // a body and a second picture only
+  SetAt(VehicleImages, 5, 1, FakeImage());
   for (int id : {0, -1, 21, 1000, 5}) {
     SCOPED_TRACE(id);
     HeroX = 100;
@@ -105,7 +106,7 @@ TEST_F(VehicleTest, AVehicleWithoutPicturesIsNotBoarded) {
     EXPECT_EQ(ParticleList.Count(), 1);
     EXPECT_EQ(HeroHide, HERO_NORMAL);
   }
-  // A collision picture alone is enough: the vehicle is unseen but solid.
+  // A collision picture alone is enough: the vehicle is ridden unseen.
   SetAt(VehicleImages, 6, 2, BoxImage(60, 40));
   SetVehicleMode(1, 6, 300, 300);
   EXPECT_EQ(HeroHide, HERO_IN_VEHICLE);
