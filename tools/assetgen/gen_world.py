@@ -17,6 +17,7 @@ import random
 from PIL import Image
 
 import style
+import world_lake
 from style import BLACK, PALETTE, Canvas, c, darker, lighter
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -466,7 +467,8 @@ def make_logos():
 def check():
     """Every masked picture keeps pure black for transparency only."""
     for folder in ("world/meadow/tile", "world/meadow/btile", "world/meadow/use",
-                   "world/meadow/bin", "world/meadow/monstr", "cup"):
+                   "world/meadow/bin", "world/meadow/monstr", "world/meadow/veh",
+                   "world/meadow/bag", "cup"):
         for name in sorted(os.listdir(os.path.join(DATA, folder))):
             if not name.endswith(".png"):
                 continue
@@ -485,6 +487,7 @@ def main():
     make_clover()
     make_quest()
     make_enemies()
+    world_lake.make_lake(save_masked, save_jpeg, enemy_sheet, vertical_gradient, hills)
     make_cups()
     make_logos()
     check()
