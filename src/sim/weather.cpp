@@ -8,12 +8,16 @@
 namespace {
 constexpr int kStartBubbles = 36;
 constexpr int kLowestBubbleY = 1000;
+// A count from a level or a script can be anything: an area starts with at
+// most this many drops and flakes (the top-up brings one a frame beyond it),
+// so a wild count cannot make the entry build particles without end.
+constexpr int kMostAtEntry = 2000;
 
 // Somewhere in the sky above the area, at most 400 pixels over its top.
 int SkyY(int minY) { return minY - RandomInt(1, 400); }
 
 void SpawnAcrossArea(int tip, int count) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && i < kMostAtEntry; ++i) {
     const int x = RandomInt(LevelLeft, LevelRight);
     const int top = SkyY(LevelTop);
     SpawnParticle(tip, x, RandomInt(top, WaterLevel), 0, "");

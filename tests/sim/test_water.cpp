@@ -101,12 +101,22 @@ TEST_F(WaterTest, RainAndSnowAreKeptAtTheirCounts) {
   EXPECT_LT(ParticleList.Last()->y, LevelTop - 25);
 }
 
-TEST_F(WaterTest, NoWeatherWithoutItsCount) {
-  Rain = 0;
-  Snow = 0;
+TEST_F(WaterTest, NoWeatherWithoutItsCountAndAWildCountStartsBounded) {
+  for (int n : {0, -30}) {
+    Rain = Snow = n;
+    SpawnAmbientParticles();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(ParticleList.Count(), 0) << n;
+  }
+  // A count no area could hold: the entry stops at 2000 of each, the top-up
+  // goes on one a frame.
+  Rain = 2000000000;
+  Snow = 2000000000;
   SpawnAmbientParticles();
-  for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(ParticleList.Count(), 0);
+  EXPECT_EQ(CountOf(PARTICLE_RAIN), 2000);
+  EXPECT_EQ(CountOf(PARTICLE_SNOW), 2000);
+  UpdateWater();
+  EXPECT_EQ(ParticleList.Count(), 4002);
 }
 
 }  // namespace
