@@ -93,6 +93,14 @@ class TList {
     auto l = head_->prev.lock();
     return l == head_ ? nullptr : l->value;
   }
+  // The first live record the test holds for, walked without taking a
+  // reference to each: only for scans whose test never changes the list.
+  template <class Test>
+  T* FindIf(Test&& test) const {
+    for (Node* n = head_->next.get(); n && n != head_.get(); n = n->next.get())
+      if (n->value && test(*n->value)) return n->value.get();
+    return nullptr;
+  }
   bool Contains(const T* v) const {
     for (auto n = head_->next; n != head_; n = n->next)
       if (n->value.get() == v) return true;
@@ -263,8 +271,14 @@ double SgnReal(double v);  // -1, 0 or 1
 int SgnInt(int v);
 double RealMod(double a, double b);  // sign of the dividend; b == 0 gives 0
 // Real to integer: truncation toward zero, saturating at the 32-bit limits,
-// NaN giving 0. Every real-to-integer conversion of the game goes through it.
-int32_t Int(double v);
+// NaN giving 0. Every real-to-integer conversion of the game goes through it,
+// in the inner loops of collision too, so it lives here to be inlined.
+inline int32_t Int(double v) {
+  if (v != v) return 0;  // NaN
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(v);  // truncates toward zero
+}
 void SeedRandom(int64_t seed);
 double RandomReal(double a, double b);  // min(a,b) + |b-a| * u, u in [0, 1)
 int RandomInt(int a, int b);            // both ends included, in either order

@@ -63,13 +63,6 @@ double RealMod(double a, double b) {
   return std::fmod(a, b);
 }
 
-int32_t Int(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return INT32_MAX;
-  if (v <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(v);  // truncates toward zero
-}
-
 // ---------------------------------------------------------------------------
 // Random numbers: splitmix64, our own, so a seed gives the same sequence on
 // every machine and library.

@@ -17,22 +17,29 @@
 
 // Box edges and sums are kept in 64 bits: positions can come from scripts
 // anywhere in the 32-bit range, and an edge plus a size must not wrap.
+namespace {
+struct Box {
+  int64_t left, width, top, height;
+};
+
+Box BoxAt(const TImagePtr& image, int x, int y, int margin) {
+  const int64_t w = static_cast<int64_t>(ImageCellWidth(image)) - margin;
+  const int64_t h = static_cast<int64_t>(ImageCellHeight(image)) - margin;
+  return {Int(x - static_cast<double>(w) * 0.5), w, Int(y - static_cast<double>(h) * 0.5), h};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  if (a.left > b.left + b.width || a.left + a.width < b.left) return false;
+  return !(a.top > b.top + b.height || a.top + a.height < b.top);
+}
+}  // namespace
+
 int BoxesOverlap(const TImagePtr& imageA, int xa, int ya, const TImagePtr& imageB, int xb, int yb,
                  int margin) {
   // A picture that is missing (a wall tile the world lacks, an enemy type
   // without art) neither collides nor draws.
   if (!imageA || !imageB) return 0;
-  const int64_t wa = static_cast<int64_t>(ImageCellWidth(imageA)) - margin;
-  const int64_t wb = static_cast<int64_t>(ImageCellWidth(imageB)) - margin;
-  const int64_t la = Int(xa - static_cast<double>(wa) * 0.5);
-  const int64_t lb = Int(xb - static_cast<double>(wb) * 0.5);
-  if (la > lb + wb || la + wa < lb) return 0;
-  const int64_t ha = static_cast<int64_t>(ImageCellHeight(imageA)) - margin;
-  const int64_t hb = static_cast<int64_t>(ImageCellHeight(imageB)) - margin;
-  const int64_t ta = Int(ya - static_cast<double>(ha) * 0.5);
-  const int64_t tb = Int(yb - static_cast<double>(hb) * 0.5);
-  if (ta > tb + hb || ta + ha < tb) return 0;
-  return 1;
+  return Overlap(BoxAt(imageA, xa, ya, margin), BoxAt(imageB, xb, yb, margin)) ? 1 : 0;
 }
 
 int PointInRect(int px, int py, int x, int y, int w, int h) {
@@ -51,23 +58,23 @@ static const TImagePtr& WallPicture(const WType& w) { return At(ImageLib, 1, w.t
 
 // A chi-breakable wall shatters under the hero: debris, a flash between him
 // and the wall, and he is thrown back away from it.
-static void BreakWall(const TList<WType>::Ptr& w) {
+static void BreakWall(WType& w) {
   if (ChiSkill != 0) HeroChi = 60;
   for (int i = 0; i < 10; ++i) {
-    const int px = Int(w->x + RandomReal(-44, 44));
-    const int py = Int(w->y + RandomReal(-44, 44));
+    const int px = Int(w.x + RandomReal(-44, 44));
+    const int py = Int(w.y + RandomReal(-44, 44));
     SpawnParticle(PARTICLE_BRICK, px, py, 0, "");
   }
   JumpForm = 1;
   HeroJump = 1;
   PlaySfx("crush", 0);
-  SpawnParticle(PARTICLE_CRASH, Int((HeroX + static_cast<double>(w->x)) * 0.5),
-                Int((HeroY + static_cast<double>(w->y)) * 0.5), 0, "");
+  SpawnParticle(PARTICLE_CRASH, Int((HeroX + static_cast<double>(w.x)) * 0.5),
+                Int((HeroY + static_cast<double>(w.y)) * 0.5), 0, "");
   if (TvMode == 0) Score = AddScore(Score, 100);
   HeroSx = 0;
-  HeroNsx = static_cast<float>(RandomKnockback(Int(HeroX), Int(w->x), 0));
-  HeroSy = static_cast<float>(RandomKnockback(Int(HeroY), Int(w->y), 0));
-  WallList.Remove(w);
+  HeroNsx = static_cast<float>(RandomKnockback(Int(HeroX), Int(w.x), 0));
+  HeroSy = static_cast<float>(RandomKnockback(Int(HeroY), Int(w.y), 0));
+  WallList.Remove(&w);  // last: the record goes with its node
 }
 
 // What every hit does, whichever kind of wall it was.
@@ -78,33 +85,33 @@ static int WallHit(WType& w, int kind) {
   return (w.pro == 2 || kind == WALL_PLATFORM) ? 2 : 1;
 }
 
+// Every enemy, shot and sensor asks this several times a frame over all the
+// walls, so the walk takes no reference per wall and the moving box is
+// measured once; a wall that breaks is only taken out after the walk.
 int CollideWalls(const TImagePtr& image, int x, int y, int vy, int margin, int canBreak) {
-  for (const auto& w : WallList) {
-    if (w->hide == 2 || w->pro == 1) continue;
-    const int wx = Int(w->x);
-    const int wy = Int(w->y);
-    const TImagePtr& picture = WallPicture(*w);
-    int kind = At(WallKinds, w->tip);
+  if (!image) return 0;
+  const Box mover = BoxAt(image, x, y, margin);
+  const bool breaking = canBreak != 0 && (HeroChi > 0 || ChiSkill == 1);
+  int hitKind = WALL_SOLID;
+  WType* hit = WallList.FindIf([&](const WType& w) {
+    if (w.hide == 2 || w.pro == 1) return false;
+    const TImagePtr& picture = WallPicture(w);
+    if (!picture) return false;
+    int kind = At(WallKinds, w.tip);
     if (kind != WALL_BREAKABLE && kind != WALL_PLATFORM) kind = WALL_SOLID;
-
-    if (kind == WALL_BREAKABLE) {
-      if (canBreak != 0 && (HeroChi > 0 || ChiSkill == 1)) {
-        if (!BoxesOverlap(image, x, y, picture, wx, wy, margin)) continue;
-        BreakWall(w);
-        return WallHit(*w, kind);  // the frame of the break still counts as a hit
-      }
-      kind = WALL_SOLID;  // without chi it blocks like any other wall
-    }
-    if (kind == WALL_PLATFORM) {
-      // Only from above: falling, and the point less than 10 px below its centre.
-      if (vy > 0 && static_cast<int64_t>(y) - wy < 10 &&
-          BoxesOverlap(image, x, y, picture, wx, wy, margin))
-        return WallHit(*w, kind);
-      continue;
-    }
-    if (BoxesOverlap(image, x, y, picture, wx, wy, margin)) return WallHit(*w, kind);
-  }
-  return 0;
+    // Without chi a breakable wall blocks like any other.
+    if (kind == WALL_BREAKABLE && !breaking) kind = WALL_SOLID;
+    // A platform holds only from above: falling, and the point less than
+    // 10 px below its centre.
+    if (kind == WALL_PLATFORM && !(vy > 0 && static_cast<int64_t>(y) - Int(w.y) < 10)) return false;
+    if (!Overlap(mover, BoxAt(picture, Int(w.x), Int(w.y), margin))) return false;
+    hitKind = kind;
+    return true;
+  });
+  if (!hit) return 0;
+  const int result = WallHit(*hit, hitKind);
+  if (hitKind == WALL_BREAKABLE) BreakWall(*hit);  // the frame of the break still counts as a hit
+  return result;
 }
 
 void UpdateFallingWalls() {
