@@ -1,6 +1,7 @@
 // Level 3 of the demo world, the Lake: the caves lead there, the deep lake
-// waves, bubbles and rains from its first frame, and the diving bell is
-// boarded from its dock and steered by the world's keyboard script.
+// waves, bubbles and rains from its first frame, the diving bell is boarded
+// from its dock and steered by the world's keyboard script, and the far dock
+// is climbed from the water to the exit door.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +115,28 @@ TEST_F(LakeDemoTest, TheBellIsBoardedOnItsDockAndSteeredByTheKeys) {
   EXPECT_LT(HeroY, deep - 40) << "jump lifts it";
   EXPECT_EQ(HeroHide, HERO_IN_VEHICLE);
   EXPECT_GT(frames, 3) << "the propeller turns through its cells";
+}
+
+TEST_F(LakeDemoTest, TheFarDockIsClimbedFromTheWaterAndItsDoorLeadsOn) {
+  PutHero(kArea2 + 900, 700);  // under water below the far dock
+  EnemyList.Clear();
+  Frames(10);
+  ASSERT_EQ(HeroInWater, 1);
+  bool onDock = false;
+  for (int i = 0; i < 40 && !onDock; ++i) {
+    Tap(VK_UP);
+    Frames(7);
+    onDock = HeroInWater == 0 && HeroJump == 0 && HeroY < 440;
+  }
+  ASSERT_TRUE(onDock) << "strokes up through the one-way ledge and onto it";
+  InjectKey(VK_RIGHT, true);
+  for (int i = 0; i < 60 && HeroX < kArea2 + 955; ++i) Frames(1);
+  InjectKey(VK_RIGHT, false);
+  Tap(VK_DOWN);  // use at the door
+  EXPECT_EQ(HeroHide, HERO_EXIT_DOOR);
+  EXPECT_EQ(ExitId, 1);
+  for (int i = 0; i < 300 && Level == 3; ++i) Frames(1);
+  EXPECT_EQ(Level, 1) << "the level after the lake";
 }
 
 }  // namespace
