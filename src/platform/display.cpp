@@ -1,11 +1,13 @@
 // The window, the renderer and the canvas.
 //
-// Everything is drawn into one persistent target texture of the display's
-// size (the canvas). The game never clears it between frames and relies on
-// what the last frame left there, which a window's back buffer does not
-// promise after a present; the canvas also lets the runner and the tests read
-// the picture back. FlipFrame copies the canvas to the window, letterboxed
-// when the window is the desktop in full screen.
+// Everything is drawn into one persistent picture of the display's size (the
+// canvas). The game never clears it between frames and relies on what the
+// last frame left there, which a window's back buffer does not promise after
+// a present; the canvas also lets the runner and the tests read the picture
+// back. With an accelerated renderer, or a window of another size, the canvas
+// is a target texture that FlipFrame copies to the window, letterboxed when
+// the window is the desktop in full screen; the software renderer's window
+// pixels of the canvas's size are the canvas themselves.
 #include <SDL.h>
 
 #include <algorithm>
@@ -21,7 +23,7 @@
 struct DisplayState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* canvas = nullptr;
+  SDL_Texture* canvas = nullptr;  // null when drawing goes straight to the window
   int width = 0;
   int height = 0;
   bool fullScreen = false;
@@ -64,6 +66,22 @@ static Uint32 CanvasFormatFor(SDL_Window* window) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// The software renderer draws into the window's own pixels, which stay as
+// the last frame left them: where the window is the canvas's size they can
+// be the canvas, and a frame is shown without copying it first.
+static bool DrawsStraightToWindow(SDL_Window* window, SDL_Renderer* renderer, int width, int height,
+                                  Uint32 format) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+    return false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) return false;
+  return w == width && h == height && outW == width && outH == height &&
+         SDL_GetWindowPixelFormat(window) == format;
+}
+
 // Only the headless runner draws into nothing: a real run with no screen to
 // show it on (no X or Wayland display, or only SDL's off-screen driver) says
 // so and stops instead of running unseen.
@@ -104,7 +122,7 @@ void CloseDisplay() {
   // generation tells the images theirs are gone.
   if (g_display.renderer) {
     SDL_SetRenderTarget(g_display.renderer, nullptr);
-    SDL_DestroyTexture(g_display.canvas);
+    if (g_display.canvas) SDL_DestroyTexture(g_display.canvas);
     SDL_DestroyRenderer(g_display.renderer);
   }
   SDL_DestroyWindow(g_display.window);
@@ -140,23 +158,26 @@ bool OpenDisplay(int width, int height, int depth, int hertz, int flags) {
   SDL_Renderer* renderer = CreateDisplayRenderer(window, g_display.driver);
   SDL_Texture* canvas = nullptr;
   Uint32 format = CanvasFormatFor(window);
-  if (renderer) {
+  bool direct = renderer && DrawsStraightToWindow(window, renderer, width, height, format);
+  if (renderer && !direct) {
     canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!canvas && format != SDL_PIXELFORMAT_ARGB8888) {
       format = SDL_PIXELFORMAT_ARGB8888;
       canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     }
   }
-  if (!canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
+  if (!renderer || (!direct && (!canvas || SDL_SetRenderTarget(renderer, canvas) != 0))) {
     if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     ++g_display.generation;
     return false;
   }
-  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-  // Scaled to a full-screen window the canvas is smoothed; one to one the
-  // copy is exact either way.
-  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  if (canvas) {
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    // Scaled to a full-screen window the canvas is smoothed; one to one the
+    // copy is exact either way.
+    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  }
 
   g_display.window = window;
   g_display.renderer = renderer;
@@ -205,7 +226,9 @@ void ClearScreen() {
 
 void FlipFrame(int sync) {
   SDL_Renderer* r = g_display.renderer;
-  if (r) {
+  if (r && !g_display.canvas) {
+    SDL_RenderPresent(r);
+  } else if (r) {
     int outW = 0, outH = 0;
     SDL_SetRenderTarget(r, nullptr);
     SDL_GetRendererOutputSize(r, &outW, &outH);

@@ -2,7 +2,6 @@
 // place in the frame and does nothing (or the least the callers need) until
 // it is built.
 //   Movers and the exit ride: UpdateMovers, StartMoverSegment, StartExitRide.
-//   The bag and springs: PickUpBag, ThrowBag, UpdateSpringItem.
 //   Shots, explosions and the match ball: UpdateShotParticle.
 //   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 #include <memory>
@@ -15,9 +14,6 @@
 void UpdateMovers() {}
 void StartMoverSegment(int, int) {}
 void StartExitRide() {}
-void PickUpBag() {}
-void UpdateSpringItem(IType&, ItemWalk&) {}
-void ThrowBag() {}
 int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
 

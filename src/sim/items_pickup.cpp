@@ -20,19 +20,6 @@ namespace {
 bool IsCoin(int kind) { return kind >= ITEM_COIN_FIRST && kind <= ITEM_COIN_LAST; }
 bool IsHealth(int kind) { return kind >= ITEM_HEALTH_FIRST && kind <= ITEM_HEALTH_LAST; }
 
-// Back-and-forth animation between frame 0 and top.
-void PingPong(IType& item, float step, float top) {
-  item.a += step * static_cast<float>(item.anim);
-  if (item.a > top) {
-    item.a = top;
-    item.anim = -item.anim;
-  }
-  if (item.a < 0) {
-    item.a = 0;
-    item.anim = -item.anim;
-  }
-}
-
 void Animate(IType& item) {
   int kind = item.tip;
   if (kind == ITEM_QUEST) {
@@ -212,6 +199,18 @@ int HeroTouchesItem(const IType& item) {
 
 void SpawnSparkles(const IType& item, int count) {
   for (int i = 0; i < count; ++i) SpawnParticle(PARTICLE_SPARK, Int(item.x), Int(item.y), 0, "");
+}
+
+void PingPong(IType& item, float step, float top) {
+  item.a += step * static_cast<float>(item.anim);
+  if (item.a > top) {
+    item.a = top;
+    item.anim = -item.anim;
+  }
+  if (item.a < 0) {
+    item.a = 0;
+    item.anim = -item.anim;
+  }
 }
 
 void ShowHeroText(int line) {

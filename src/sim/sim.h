@@ -155,6 +155,9 @@ int HeroTouchesItem(const IType& item);
 void SpawnSparkles(const IType& item, int count);
 // The floating text of line n of the global set "text" at the hero.
 void ShowHeroText(int line);
+// The item's frame a swings back and forth between 0 and top by step, anim
+// holding the direction (+1 or -1).
+void PingPong(IType& item, float step, float top);
 // The falling step of a popped item (factor: pixels per unit of speed);
 // returns 1 when the item fell below y 1000.
 int ItemFallStep(IType& item, float factor);
@@ -169,12 +172,20 @@ int UpdatePickUpItem(const std::shared_ptr<IType>& item);
 int UpdateTicketGates();
 void UpdateGateItem(IType& item, ItemWalk& walk);
 // The kind rules of prize boxes, springs, pads, bouncers, sources, bumpers,
-// the ball dispenser and bags (kinds 8, 17..25, 50).
+// the ball dispenser and bags (kinds 8, 17..25, 50; springs.cpp, bags.cpp).
 // The hero takes up a bag with the use press.
 void PickUpBag();
 void UpdateSpringItem(IType& item, ItemWalk& walk);
+// One frame of a bag's own physics; a bag fallen below the level leaves
+// ItemList.
+void UpdateBag(IType& bag, ItemWalk& walk);
 // Throws the carried bag with the use press.
 void ThrowBag();
+// What a container (prize box, spring box, bumper) holds comes out at (x, y):
+// keys and script items by the number in their code, any other item kind as
+// itself, with the container's kind as its source so taking it empties the
+// container for good. A code that names no item releases nothing.
+void ReleaseContent(int code, int x, int y, int sourceKind);
 
 // ---------------------------------------------------------------------------
 // Enemies (enemies.cpp, enemy_classes.cpp, enemy_weapons.cpp)

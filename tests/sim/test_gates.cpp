@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "core/core_state.h"
-#include "core/frameloop.h"
 #include "core/helpers.h"
 #include "core/kinds.h"
 #include "core/records.h"
 #include "core/resets.h"
 #include "platform/platform.h"
 #include "render/text.h"
-#include "sim/demo_level.h"
+#include "sim/demo_level_fixture.h"
 #include "sim/sim.h"
 #include "sim/sim_fixtures.h"
 #include "sim/sim_state.h"
@@ -488,24 +487,9 @@ TEST_F(GatesTest, AGreatTreasureIsSoldOnceAndItsShopStaysEmpty) {
 // The demo world
 // ---------------------------------------------------------------------------
 
-class GatesDemoTest : public ::testing::Test {
+class GatesDemoTest : public DemoLevelTest {
  protected:
-  void SetUp() override {
-    oldDir_ = CurrentDirectory();
-    ASSERT_TRUE(StartDemoLevel(1));
-  }
-  void TearDown() override { EndDemoLevel(oldDir_); }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      RunGameFrame();
-      AdvanceVirtualClock(17);
-    }
-  }
-  static void PressUse() {
-    InjectKey(KeyUse, true);
-    Frames(1);
-    InjectKey(KeyUse, false);
-  }
+  static void PressUse() { Tap(KeyUse); }
   // The template of the door of pair id in an area.
   static std::shared_ptr<RIType> Door(int id, int area) {
     for (const auto& t : ItemTemplates)
@@ -526,7 +510,6 @@ class GatesDemoTest : public ::testing::Test {
     for (int i = 0; i < 300 && HeroDoor != 0; ++i) Frames(1);
     Frames(20);
   }
-  std::string oldDir_;
 };
 
 TEST_F(GatesDemoTest, TheMeadowDoorTakesTheHeroToTheCloverGarden) {

@@ -3,44 +3,14 @@
 // swum in.
 #include <gtest/gtest.h>
 
-#include "core/frameloop.h"
 #include "platform/platform.h"
-#include "sim/demo_level.h"
+#include "sim/demo_level_fixture.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"
 
 namespace {
 
-class HeroDemoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    oldDir_ = CurrentDirectory();
-    ASSERT_TRUE(StartDemoLevel(1));
-  }
-  void TearDown() override { EndDemoLevel(oldDir_); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      RunGameFrame();
-      AdvanceVirtualClock(17);
-    }
-  }
-  void Tap(int vk) {
-    InjectKey(vk, true);
-    Frames(1);
-    InjectKey(vk, false);
-  }
-  // The hero put at (x, y) of the level, in the area that holds x, with no
-  // fall being measured.
-  void PutHero(float x, float y) {
-    HeroX = x;
-    HeroY = y;
-    HeroSx = HeroSy = 0;
-    FallStartY = 4000;
-    EnterArea();
-    Frames(30);
-  }
-  std::string oldDir_;
-};
+using HeroDemoTest = DemoLevelTest;
 
 TEST_F(HeroDemoTest, ThePillarIsClimbedByItsLedge) {
   PutHero(1545, 800);  // on the plank beside the pillar

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 
-#include "core/frameloop.h"
 #include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
-#include "sim/demo_level.h"
+#include "sim/demo_level_fixture.h"
 #include "sim/sim.h"
 #include "sim/sim_fixtures.h"
 #include "sim/sim_state.h"
@@ -22,36 +20,13 @@ namespace {
 
 constexpr float kArea2 = -1124;  // x of the deep lake's left edge
 
-class LakeDemoTest : public ::testing::Test {
+class LakeDemoTest : public DemoLevelTest {
  protected:
-  void SetUp() override {
-    oldDir_ = CurrentDirectory();
-    ASSERT_TRUE(StartDemoLevel(3));
-  }
-  void TearDown() override { EndDemoLevel(oldDir_); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      RunGameFrame();
-      AdvanceVirtualClock(17);
-    }
-  }
-  void Tap(int vk) {
-    InjectKey(vk, true);
-    Frames(1);
-    InjectKey(vk, false);
-  }
-  void PutHero(float x, float y) {
-    HeroX = x;
-    HeroY = y;
-    HeroSx = HeroSy = 0;
-    FallStartY = 4000;
-    EnterArea();
-  }
+  int DemoLevel() const override { return 3; }
   static int CountOf(int tip) {
     auto kinds = ParticleKinds();
     return static_cast<int>(std::count(kinds.begin(), kinds.end(), tip));
   }
-  std::string oldDir_;
 };
 
 TEST_F(LakeDemoTest, TheCavesGateLeadsToTheShoreGate) {
@@ -65,7 +40,9 @@ TEST_F(LakeDemoTest, TheCavesGateLeadsToTheShoreGate) {
 }
 
 TEST_F(LakeDemoTest, TheDeepLakeWavesBubblesAndRains) {
-  PutHero(kArea2 + 300, 700);
+  HeroX = kArea2 + 300;
+  HeroY = 700;
+  EnterArea();
   ASSERT_EQ(CurrentArea, 2);
   EXPECT_EQ(CountOf(PARTICLE_BUBBLE), 36);
   EXPECT_EQ(CountOf(PARTICLE_RAIN), 20);
@@ -120,7 +97,6 @@ TEST_F(LakeDemoTest, TheBellIsBoardedOnItsDockAndSteeredByTheKeys) {
 TEST_F(LakeDemoTest, TheFarDockIsClimbedFromTheWaterAndItsDoorLeadsOn) {
   PutHero(kArea2 + 900, 700);  // under water below the far dock
   EnemyList.Clear();
-  Frames(10);
   ASSERT_EQ(HeroInWater, 1);
   bool onDock = false;
   for (int i = 0; i < 40 && !onDock; ++i) {

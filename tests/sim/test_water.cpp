@@ -39,15 +39,22 @@ TEST_F(WaterTest, TheSurfaceWavesAroundItsLevelOverAPeriod) {
   WaterLevel = 600;
   WavePower = 2.0f;
   std::vector<int> seen;
-  for (int t = 0; t < 3600; t += 10) {
+  for (int t = 0; t < 3600; ++t) {
     UpdateWater();
     seen.push_back(Water);
-    AdvanceVirtualClock(10);
+    AdvanceVirtualClock(1);
   }
+  // Truncated toward zero: 598 over a third of the wave, 602 only at the very
+  // crest (and 601 where rounding keeps the sine a hair below 1).
   EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 598);
-  EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 602);
-  // Truncated toward zero: 601.9 is 601, 598.1 is 598.
-  for (int w : {599, 600, 601}) EXPECT_NE(std::find(seen.begin(), seen.end(), w), seen.end()) << w;
+  const int top = *std::max_element(seen.begin(), seen.end());
+  EXPECT_GE(top, 601);
+  EXPECT_LE(top, 602);
+  EXPECT_GT(std::count(seen.begin(), seen.end(), 598), 1000);
+  for (int w : {599, 600}) EXPECT_NE(std::find(seen.begin(), seen.end(), w), seen.end()) << w;
+  // One period later the surface is where it was.
+  UpdateWater();
+  EXPECT_EQ(Water, seen[0]);
 }
 
 TEST_F(WaterTest, BubblesRiseOnlyWhereThereIsWater) {

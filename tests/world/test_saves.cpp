@@ -4,10 +4,14 @@
 #include <algorithm>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/resets.h"
 #include "platform/platform.h"
+#include "sim/sim.h"
 #include "sim/sim_state.h"
+#include "support/gfx_fixtures.h"
+#include "support/records.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 #include "world/world_state.h"
@@ -349,6 +353,31 @@ TEST_F(Saves, SelectingAProfileAndQuittingKeepsItsWorldRecord) {
   Treasure = 0;
   SaveGame();
   EXPECT_EQ(ReadCopy(1, 0).Progress.at(0).TREASURE, 43);
+}
+
+TEST_F(Saves, ABagPickedUpInPlayIsStillCarriedAfterSavingAndLoading) {
+  MakeProfile(2);
+  RectImage = BoxImage(40, 40);
+  HeroX = 500;
+  HeroY = 800;
+  HeroDir = -1;
+  Add(ItemList, {.x = 500, .y = 800, .tip = ITEM_BAG, .id = 7});
+  HitUse = 1;
+  PickUpBag();
+  ASSERT_EQ(GetBag, 7);
+  SaveGame();
+
+  Restart();
+  SelectSlot(2);
+  RestoreWorldProgress();
+  EXPECT_EQ(GetBag, 7);
+  ItemList.Clear();
+  HitUse = 1;
+  ThrowBag();
+  ASSERT_EQ(ItemList.Count(), 1);
+  EXPECT_EQ(ItemList.First()->tip, ITEM_BAG);
+  EXPECT_EQ(ItemList.First()->id, 7);
+  EXPECT_EQ(GetBag, -1);
 }
 
 TEST_F(Saves, RestoringTheWorldProgress) {
