@@ -1,7 +1,9 @@
 // The frame loop: one pass per presented frame, the handler of each screen
 // mode, the input-mode switch and the shut-down.
-#include "core/frameloop.h"
+#include <cstdint>
+
 #include "core/core_state.h"
+#include "core/frameloop.h"
 #include "core/helpers.h"
 #include "core/kinds.h"
 #include "core/options.h"
@@ -191,23 +193,23 @@ int UpdateInputMode(int wantAny) {
   int any = 0;
   // Outside mouse mode a pointer that leaves the 50-pixel square around the
   // remembered point selects the mouse; each test sees the point as the
-  // earlier ones may just have moved it.
+  // earlier ones may just have moved it (in 64 bits: the point may be far).
   if (mode != 1) {
     int mx = MousePosX();
     int my = MousePosY();
-    if (mx > LastMouseX + 50) {
+    if (mx > int64_t{LastMouseX} + 50) {
       LastMouseX = mx;
       mode = 1;
     }
-    if (mx < LastMouseX - 50) {
+    if (mx < int64_t{LastMouseX} - 50) {
       LastMouseX = mx;
       mode = 1;
     }
-    if (my > LastMouseY + 50) {
+    if (my > int64_t{LastMouseY} + 50) {
       LastMouseY = my;
       mode = 1;
     }
-    if (my < LastMouseY - 50) {
+    if (my < int64_t{LastMouseY} - 50) {
       LastMouseY = my;
       mode = 1;
     }

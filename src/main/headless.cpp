@@ -175,7 +175,8 @@ bool LoadInputScript(const std::string& path) {
         if (e.verb == "answer") {
           e.text = w;
         } else if (ParseInt(w, &v)) {
-          e.args.push_back(static_cast<int>(v));
+          // Within the game's own int: the platform bounds each kind further.
+          e.args.push_back(static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
         } else {
           std::fprintf(stderr, "%s:%d: '%s' is not a number\n", path.c_str(), lineNo, w.c_str());
           ok = false;

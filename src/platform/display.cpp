@@ -263,8 +263,8 @@ void WindowToCanvas(int wx, int wy, int* cx, int* cy) {
     return;
   }
   SDL_Rect r = WindowCanvasRect();
-  *cx = static_cast<int>(std::floor(static_cast<double>(wx - r.x) * g_display.width / r.w));
-  *cy = static_cast<int>(std::floor(static_cast<double>(wy - r.y) * g_display.height / r.h));
+  *cx = static_cast<int>(std::floor((static_cast<double>(wx) - r.x) * g_display.width / r.w));
+  *cy = static_cast<int>(std::floor((static_cast<double>(wy) - r.y) * g_display.height / r.h));
 }
 
 void CanvasToWindow(int cx, int cy, int* wx, int* wy) {

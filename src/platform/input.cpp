@@ -1,6 +1,7 @@
 // Polled keyboard, mouse and window state. System events and injected
 // events go through the same Inject* calls, so the headless runner sees
 // exactly what a player would cause.
+#include <algorithm>
 #include <deque>
 
 #include "platform/internal.h"
@@ -248,7 +249,17 @@ void InjectMouseButton(int button, bool down) {
   g_mouseHeld[button] = down;
 }
 
-void InjectMouseMove(int x, int y) { WindowToCanvas(x, y, &g_mouseX, &g_mouseY); }
+// A pointer from the system or a script is kept within a million pixels of
+// the window: far beyond anything that can be hit, and far from the limits
+// where the game's pointer arithmetic (the 50-pixel square of the input mode,
+// the canvas scaling) would overflow.
+static int BoundPointer(int v) { return std::clamp(v, -kPointerLimit, kPointerLimit); }
+
+void InjectMouseMove(int x, int y) {
+  WindowToCanvas(BoundPointer(x), BoundPointer(y), &g_mouseX, &g_mouseY);
+  g_mouseX = BoundPointer(g_mouseX);
+  g_mouseY = BoundPointer(g_mouseY);
+}
 
 void InjectTypedChar(int code) {
   if (code == VK_BACK || code == VK_RETURN || (code >= 32 && code <= 255 && code != 127))
@@ -326,6 +337,8 @@ void ClearMouse() {
 }
 
 void SetMousePos(int x, int y) {
+  x = BoundPointer(x);
+  y = BoundPointer(y);
   g_mouseX = x;
   g_mouseY = y;
   if (SDL_Window* w = PlatformWindow()) {

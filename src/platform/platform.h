@@ -214,6 +214,16 @@ bool StreamFlush(const TStreamPtr& s);  // false when the data did not reach the
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
 // Writes bytes to a new file beside path, flushes it and renames it over path.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+// Removes the temporary files of WriteFileAtomic that a program killed
+// before its rename left in the folder: only its own name pattern, only
+// plain files of that folder (no link followed, nothing below it), only
+// those whose writing process is gone. Returns how many went.
+int RemoveStaleWriteFiles(const std::string& folder);
+// The moments of a WriteFileAtomic after which a killed program leaves a
+// different state behind: the temporary file made, its bytes on the disk,
+// the rename done. A test hook called at each (nullptr removes it).
+enum { WRITE_STAGE_CREATED = 1, WRITE_STAGE_SYNCED = 2, WRITE_STAGE_RENAMED = 3 };
+void SetWriteStageHookForTest(void (*hook)(int stage));
 
 int PathKind(const std::string& path);  // 0 missing, 1 file, 2 folder
 struct TDirectory;
@@ -469,6 +479,8 @@ void AdvanceVirtualClock(int ms);
 // Injected input, as if the system had reported it.
 void InjectKey(int vk, bool down);
 void InjectMouseButton(int button, bool down);
+// Pointer positions are kept within kPointerLimit pixels of the window.
+constexpr int kPointerLimit = 1000000;
 void InjectMouseMove(int x, int y);  // window pixels
 void InjectTypedChar(int code);
 void InjectClose();

@@ -2,13 +2,16 @@
 // used in place, or a buffer the stream owns). Every read is bounded: a read
 // past the end gives 0 or the bytes that were there and leaves the stream at
 // its end, so a damaged file can only end a reader early.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -249,6 +252,65 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
   return !ferror(s->file);
 }
 
+// The temporary name of a write of base: "." base ".tmp" pid "-" count.
+static std::string WriteFileName(const std::string& base, pid_t pid, unsigned count) {
+  return "." + base + ".tmp" + std::to_string(pid) + "-" + std::to_string(count);
+}
+
+static bool AllDigits(const std::string& s, size_t from, size_t to) {
+  if (from >= to) return false;
+  for (size_t i = from; i < to; ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+// The writer's process of a name WriteFileName made; 0 for any other name.
+static long WriterOf(const std::string& name) {
+  if (name.size() < 8 || name[0] != '.') return 0;
+  size_t tmp = name.rfind(".tmp");
+  if (tmp == std::string::npos || tmp < 2) return 0;
+  size_t dash = name.find('-', tmp + 4);
+  if (dash == std::string::npos || !AllDigits(name, tmp + 4, dash) ||
+      !AllDigits(name, dash + 1, name.size()) || dash - (tmp + 4) > 9)
+    return 0;
+  return std::strtol(name.c_str() + tmp + 4, nullptr, 10);
+}
+
+int RemoveStaleWriteFiles(const std::string& folder) {
+  if (folder.empty() || IsIncbinPath(folder)) return 0;
+  TreeChange change;
+  int dfd = open(ResolvePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dfd < 0) return 0;
+  DIR* d = fdopendir(dfd);
+  if (!d) {
+    close(dfd);
+    return 0;
+  }
+  std::vector<std::string> stale;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    const long pid = WriterOf(name);
+    if (pid <= 0) continue;
+    // A writer still running (another copy of the game) keeps its file; a
+    // number we now carry ourselves was an earlier run's.
+    if (pid != getpid() && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    struct stat st;
+    if (fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    stale.push_back(name);
+  }
+  int removed = 0;
+  for (const std::string& name : stale)
+    if (unlinkat(dfd, name.c_str(), 0) == 0) ++removed;
+  closedir(d);  // closes dfd too
+  return removed;
+}
+
+static void (*g_writeStageHook)(int) = nullptr;
+void SetWriteStageHookForTest(void (*hook)(int stage)) { g_writeStageHook = hook; }
+static void WriteStage(int stage) {
+  if (g_writeStageHook) g_writeStageHook(stage);
+}
+
 // The old file stays whole until the rename: a crash or a full disk leaves
 // either the old bytes or the new ones, never a mixture.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
@@ -267,15 +329,18 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = dir + "/." + base + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    tmp = dir + "/" + WriteFileName(base, getpid(), ++counter);
     fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
+  WriteStage(WRITE_STAGE_CREATED);
   if (hadTarget) fchmod(fd, st.st_mode & 07777);  // keep the old file's permissions
   bool ok = WriteAll(fd, static_cast<const uint8_t*>(data), size) && fsync(fd) == 0;
+  if (ok) WriteStage(WRITE_STAGE_SYNCED);
   if (close(fd) != 0) ok = false;
   if (ok) ok = rename(tmp.c_str(), target.c_str()) == 0;
+  if (ok) WriteStage(WRITE_STAGE_RENAMED);
   if (!ok) {
     unlink(tmp.c_str());
     return false;

@@ -59,11 +59,9 @@ std::string ReadStr(ByteReader& r) {
   return ReadByteString(r, length);
 }
 
+// As every text line: at the end of the data it is the empty line, never a
+// failure (a last area name may be empty with no line end after it).
 std::string ReadLine(ByteReader& r) {
-  if (BytesLeft(r) == 0) {
-    r.failed = true;
-    return std::string();
-  }
   std::string line;
   while (r.pos < r.size) {
     uint8_t c = r.data[r.pos++];

@@ -201,13 +201,19 @@ static bool ReadAreas(ByteReader& r, int*) {
   first->x = 0;
   first->y = ReadInt(r);
   first->size = ReadInt(r);
-  first->name = ReadLine(r);
   if (r.failed) return false;
+  first->name = ReadLine(r);
   AreaList.Append(first);
+  // The end of the data still reads as one empty last name; a count that
+  // goes on beyond it belongs to a damaged file, and is not followed into
+  // millions of empty areas.
+  bool pastEnd = false;
   for (int i = 1; i < count; ++i) {
-    std::string name = ReadLine(r);
-    if (r.failed) return false;
-    AddArea(name);
+    if (BytesLeft(r) == 0) {
+      if (pastEnd) return false;
+      pastEnd = true;
+    }
+    AddArea(ReadLine(r));
   }
   return true;
 }

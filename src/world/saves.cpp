@@ -157,10 +157,13 @@ static bool ReadFirstGoodCopy(const std::string& folder, SaveCopy* out) {
 void EnsureSaveFolder() {
   if (DataPath.empty()) return;
   std::string saves = DataPath + "save";
-  if (PathKind(saves) == 2) return;
-  if (!MakeDirectory(saves)) return;
   // First run: profiles shipped beside the program become the player's own.
-  if (PathKind("save") == 2) CopyDirectory("save", saves);
+  if (PathKind(saves) != 2 && MakeDirectory(saves) && PathKind("save") == 2)
+    CopyDirectory("save", saves);
+  // A write killed before its rename (the options, the high scores) leaves
+  // its temporary file behind; each start clears such debris away.
+  RemoveStaleWriteFiles(DataPath);
+  RemoveStaleWriteFiles(saves);
 }
 
 void ReadSlotNames() {
@@ -174,6 +177,7 @@ void SelectSlot(int slot) {
   SaveSlot = slot;
   SaveFile = SlotFolder(slot);
   if (!SaveFile.empty() && PathKind(SaveFile) != 2) MakeDirectory(SaveFile);
+  RemoveStaleWriteFiles(SaveFile);  // the debris of a save that was killed
   ReadSlotNames();
   const std::string& stored = At(ProfileNames, slot);
   PlayerName = stored.empty() ? AskPlayerName(slot) : stored;

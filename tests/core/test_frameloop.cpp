@@ -1,6 +1,8 @@
 // The frame loop, the screen modes and the "game" frame, one pass at a time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -106,6 +108,33 @@ TEST_F(FrameLoop, InputModeFollowsPointerButtonsAndKeys) {
     EXPECT_EQ(InputMode, c.mode);
     EXPECT_EQ(LastMouseX, c.lastX);
     EXPECT_EQ(LastMouseY, c.lastY);
+  }
+}
+
+// A pointer from outside at the 32-bit limits is bounded where it enters,
+// and the input-mode square around a remembered point at the limits cannot
+// wrap round.
+TEST_F(FrameLoop, APointerAtThe32BitLimitsIsBoundedAndStillSelectsTheMouse) {
+  const int limits[][2] = {{INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MAX}};
+  for (const auto& p : limits) {
+    InputMode = 3;
+    LastMouseX = 512;
+    LastMouseY = 420;
+    InjectMouseMove(p[0], p[1]);
+    EXPECT_EQ(MousePosX(), p[0] > 0 ? kPointerLimit : -kPointerLimit);
+    EXPECT_EQ(MousePosY(), p[1] > 0 ? kPointerLimit : -kPointerLimit);
+    UpdateInputMode(0);
+    EXPECT_EQ(InputMode, 1);
+    EXPECT_EQ(LastMouseX, MousePosX());
+    EXPECT_EQ(LastMouseY, MousePosY());
+
+    InputMode = 3;
+    LastMouseX = p[1];
+    LastMouseY = p[0];
+    UpdateInputMode(0);
+    EXPECT_EQ(InputMode, 1);
+    SetMousePos(p[0], p[1]);
+    EXPECT_EQ(MousePosX(), p[0] > 0 ? kPointerLimit : -kPointerLimit);
   }
 }
 

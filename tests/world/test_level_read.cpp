@@ -429,14 +429,33 @@ TEST_F(LevelRead, NegativeCountsAndLengthsReadAsZero) {
   EXPECT_EQ(AreaList.Count(), 0);
 }
 
-TEST_F(LevelRead, AreaLinesEndAtLfOrZeroAndTheLastMayEndTheData) {
-  LevelWriter w;
-  w.EmptyUpToAreas().Int(4).Int(0).Int(0).Raw("one\r\n").Raw(std::string("tw\0o", 4)).Raw("\n");
-  // The fourth line is missing: the third ("o") ended the data.
-  EXPECT_FALSE(ReadContent(w.Signed()));
-  std::vector<std::string> names;
-  for (const auto& a : AreaList) names.push_back(a->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"one", "tw", "o"}));
+// Area names are text lines: they end at LF or a 0 byte, and the end of the
+// data reads as one empty last line, so an empty last name needs no line end.
+TEST_F(LevelRead, AreaLinesEndAtLfOrZeroAndTheEndReadsAsOneEmptyLine) {
+  struct Case {
+    const char* what;
+    int count;
+    std::string lines;  // after the first area's y and size
+    bool whole;
+    std::vector<std::string> names;
+  };
+  const std::string mixed = std::string("one\r\ntw\0o\n", 10);
+  const Case cases[] = {
+      {"empty last name, no line end", 4, mixed, true, {"one", "tw", "o", ""}},
+      {"the only area, empty and unended", 1, "", true, {""}},
+      {"last name ends the data", 2, "one\ntwo", true, {"one", "two"}},
+      {"a count beyond the data", 1000000, mixed, false, {"one", "tw", "o", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLevelObjects();
+    LevelWriter w;
+    w.EmptyUpToAreas().Int(c.count).Int(0).Int(0).Raw(c.lines);
+    EXPECT_EQ(ReadContent(w.Signed()), c.whole);
+    std::vector<std::string> names;
+    for (const auto& a : AreaList) names.push_back(a->name);
+    EXPECT_EQ(names, c.names);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 // Profiles and their four signed copies.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "core/core_state.h"
 #include "core/kinds.h"
+#include "core/options.h"
 #include "core/records.h"
 #include "core/resets.h"
 #include "platform/platform.h"
@@ -455,4 +461,131 @@ TEST_F(Saves, NothingTouchesTheDiskWhileSavingIsOff) {
   EXPECT_EQ(PathKind("save"), 0);
   EXPECT_EQ(PlayerName, "player 1");
   ASSERT_TRUE(ChangeDirectory(cwd));
+}
+
+TEST_F(Saves, OnlyTheFourthCopyWholeStillGivesTheProfile) {
+  MakeProfile(2);
+  Score = 4444;
+  SaveGame();
+  for (int k = 0; k <= 2; ++k) {
+    std::vector<uint8_t> damaged = Bytes(Copy(2, k));
+    damaged[100] ^= 0x5A;
+    WriteBytes(Copy(2, k), damaged);
+  }
+  Restart();
+  ReadSlotNames();
+  EXPECT_EQ(ProfileNames[2], "TEST");
+  LoadGame(2);
+  EXPECT_EQ(Score, 4444);
+}
+
+namespace {
+
+int g_killAt = 0;
+int g_stagesSeen = 0;
+void KillAtStage(int) {
+  if (++g_stagesSeen == g_killAt) _exit(0);
+}
+
+// Runs body in a child process and gives its exit code (-1 when it did not
+// exit): what the child does to the game state stays out of this process.
+int InChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void SaveEverything() {
+  SaveOptions();
+  SaveGame();
+}
+
+// Makes the writes in a child killed at their n-th write moment (every
+// temporary file made, fsync done and rename done counts); false when the
+// writes were over before that moment.
+bool KilledAt(int n) {
+  return InChild([n] {
+           g_killAt = n;
+           g_stagesSeen = 0;
+           SetWriteStageHookForTest(KillAtStage);
+           SaveEverything();
+           return 3;
+         }) == 0;
+}
+
+}  // namespace
+
+// A program killed at any moment of a write leaves every file as it was or
+// as it was being written, never a mixture; the next start finds the profile
+// and clears away the temporary file the write was making.
+TEST_F(Saves, AKillAtAnyMomentOfAWriteLeavesOldOrNewAndTheNextStartClearsTheDebris) {
+  MakeProfile(1);
+  Score = 111;
+  SoundOption = 0;
+  SaveEverything();
+  std::vector<std::string> files = {"options.dat", "save/HiScore.dat"};
+  for (int k = 0; k <= 3; ++k) files.push_back(Copy(1, k));
+  std::vector<std::string> before, after;
+  for (const std::string& f : files) before.push_back(dir.Read(f));
+  Score = 5000000;
+  SoundOption = 1;
+  HighScoreNames[1] = "NEW";
+  HighScoreValues[1] = 5000000;
+  ASSERT_FALSE(KilledAt(1000));
+  for (const std::string& f : files) after.push_back(dir.Read(f));
+  for (size_t i = 0; i < files.size(); ++i) ASSERT_NE(before[i], after[i]) << files[i];
+
+  auto debris = [&] {
+    int n = 0;
+    for (const char* folder : {"", "save", "save/save 1"})
+      for (const std::string& e : FolderEntries(folder))
+        if (e.find(".tmp") != std::string::npos) ++n;
+    return n;
+  };
+  enum { kDebrisLeft = 1, kNameLost = 2, kScoreWrong = 4 };
+  int moments = 0;
+  for (int n = 1; n < 1000; ++n) {
+    for (size_t i = 0; i < files.size(); ++i) dir.Write(files[i], before[i]);
+    if (!KilledAt(n)) break;
+    ++moments;
+    SCOPED_TRACE("killed at write moment " + std::to_string(n));
+    for (size_t i = 0; i < files.size(); ++i) {
+      const std::string now = dir.Read(files[i]);
+      EXPECT_TRUE(now == before[i] || now == after[i]) << files[i];
+    }
+    // A kill after a temporary file was made and before its rename leaves it.
+    EXPECT_EQ(debris(), n % 3 == 0 ? 0 : 1);
+    const int findings = InChild([&] {
+      Restart();
+      EnsureSaveFolder();
+      SelectSlot(1);
+      return (debris() != 0 ? kDebrisLeft : 0) | (PlayerName != "TEST" ? kNameLost : 0) |
+             (Score != 111 && Score != 5000000 ? kScoreWrong : 0);
+    });
+    EXPECT_EQ(findings, 0) << "1 debris left, 2 name lost, 4 score neither old nor new";
+  }
+  // The options, the high scores and the four copies: three moments each.
+  EXPECT_EQ(moments, 3 * 6);
+}
+
+// Only the game's own temporary names of writers that are gone are removed:
+// another running writer's file, a look-alike and a link stay.
+TEST_F(Saves, TheDebrisCleanupTouchesNothingElse) {
+  const std::string live = ".HiScore.dat.tmp" + std::to_string(getppid()) + "-1";
+  dir.Write("save/.HiScore.dat.tmp999999999-1", "stale");
+  dir.Write("save/" + live, "live writer");
+  dir.Write("save/HiScore.dat.tmp999999999-1", "no dot");
+  dir.Write("save/.notes.tmp999999999-x", "not a count");
+  dir.Write("outside/target", "keep");
+  ASSERT_EQ(symlink((dir / "outside/target").c_str(), (dir / "save/.link.tmp999999999-2").c_str()),
+            0);
+  EnsureSaveFolder();
+  std::vector<std::string> left = FolderEntries("save");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{live, ".link.tmp999999999-2", ".notes.tmp999999999-x",
+                                            "HiScore.dat.tmp999999999-1"}));
+  EXPECT_EQ(dir.Read("outside/target"), "keep");
 }
