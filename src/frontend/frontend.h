@@ -87,7 +87,14 @@ std::string PlayTimeText(int seconds);
 // Counts a played second when the next one is due (ProfileStats[0]).
 void TickPlayTime();
 
-// Logo show and text pages.
+// ---------------------------------------------------------------------------
+// Logo show and text pages (logos.cpp, pages.cpp)
+// ---------------------------------------------------------------------------
+// Splits a line of the logo list at single blanks: line becomes field 1 (the
+// picture's name), r, g, b fields 2 to 4 as integers (a missing field reads
+// 0); the fifth field and what follows are ignored.
+void ParseLogoLine(std::string& line, int& r, int& g, int& b);
+// The whole logo show of "logo/logo.dat"; returns when it is over.
 void PlayLogos();
 void RatingScreen();
 void HelpScreen();

@@ -38,6 +38,11 @@ const std::vector<ScriptCommand>& AllCommands() {
   static const std::vector<ScriptCommand> all = [] {
     std::vector<ScriptCommand> v(std::begin(kFlowCommands), std::end(kFlowCommands));
     for (const ScriptCommand& c : SetterCommands()) v.push_back(c);
+    for (const ScriptCommand& c : LevelCommands()) v.push_back(c);
+    for (const ScriptCommand& c : TextCommands()) v.push_back(c);
+    for (const ScriptCommand& c : VehicleCommands()) v.push_back(c);
+    for (const ScriptCommand& c : LocatorCommands()) v.push_back(c);
+    for (const ScriptCommand& c : WorldObjectCommands()) v.push_back(c);
     for (const ScriptCommand& c : AwaitingCommands()) v.push_back(c);
     return v;
   }();
@@ -129,6 +134,8 @@ double WordValue(const ScriptWords& w, int i) {
   if (l && &l->word == &w && (l->numberWords >> i & 1u)) return l->number[static_cast<size_t>(i)];
   return EvalToken(word);
 }
+
+int IntWordValue(const ScriptWords& w, int i) { return Int(WordValue(w, i)); }
 
 int ExecPreparedLine(const ScriptLine& line) {
   switch (line.kind) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+struct ZType;
+
 // ---------------------------------------------------------------------------
 // Script lines and the command interpreter (runner.cpp, dispatch.cpp,
 // setters.cpp)
@@ -25,6 +27,16 @@ struct ScriptCommand {
 std::span<const ScriptCommand> ScriptCommandTable();
 // The setters of the game-state values (57 plain, 7 with rules of their own).
 std::span<const ScriptCommand> SetterCommands();
+// The level, screen, sound and map words (level_words.cpp), the text words
+// (text_words.cpp) and the vehicle words (vehicle_words.cpp).
+std::span<const ScriptCommand> LevelCommands();
+std::span<const ScriptCommand> TextCommands();
+std::span<const ScriptCommand> VehicleCommands();
+// The locators and the commands on the world's objects (locators.cpp,
+// world_objects.cpp): "dist", "get-xy", "hero-tele", "all-on-num" and the
+// "use-", "wall-", "back-" and "part-" families.
+std::span<const ScriptCommand> LocatorCommands();
+std::span<const ScriptCommand> WorldObjectCommands();
 // The words whose handlers are not built yet. Each does nothing and reports
 // "unimplemented WORD" the first time it runs; ForgetUnimplementedReports
 // lets every word report again.
@@ -87,10 +99,38 @@ int AssignInt(int current, const std::string& op, const std::string& value, cons
 // Word i (0 for word 1) of a line read as a value token. For the words of
 // the prepared line being run, a plain number is not read again.
 double WordValue(const ScriptWords& w, int i);
+// The same truncated toward zero (an "integer value" argument).
+int IntWordValue(const ScriptWords& w, int i);
 // The assignment of words first to first + 3 (op, value, op2, value2) on
 // current; pairOnly 1 takes op and value alone (op2 and value2 empty).
 double AssignWords(double current, const ScriptWords& w, int first, int pairOnly);
 int AssignWordsInt(int current, const ScriptWords& w, int first, int pairOnly);
+
+// ---------------------------------------------------------------------------
+// Object locators (locators.cpp)
+// ---------------------------------------------------------------------------
+// Finds an object of the running level by a kind word ("hero", "enem",
+// "subj", "wall", "trig", "part", "use", "bag") and a key, or takes any other
+// kind word and the key as the values x and y. Sets TargetX, TargetY and
+// TargetFound; the hero gives his position but leaves TargetFound 0, and an
+// object not found leaves the place of the run before.
+void GetXY(const std::string& kind, const std::string& key);
+// Dist := the Manhattan distance between two objects located as GetXY does
+// (a subject must be shown as well); a place not found, or a kind word that
+// names no kind, counts as (0, 0). The Target values are not touched.
+void MeasureDist(const std::string& kind1, const std::string& key1, const std::string& kind2,
+                 const std::string& key2);
+// The first teleport target (a zone of kind 36, of any area) whose id is
+// the target number; null when there is none. Valid until ZoneList changes.
+const ZType* FindTeleTarget(int target);
+
+// What scripts may make, so that a script gone wrong (a line that makes ten
+// thousand things, a block that makes some every frame) cannot grow the
+// lists without end. The live lists go at the next area entry, the
+// background templates with the level; ordinary levels stay far below.
+constexpr int kScriptParticleLimit = 4000;  // particles alive, for the spawning words
+constexpr int kScriptItemLimit = 2000;      // live items, for "use-new"
+constexpr int kScriptBackLimit = 10000;     // background templates, for "back-new"
 
 // ---------------------------------------------------------------------------
 // The runners (runner.cpp, scriptfiles.cpp). Each resets SkipDepth when it

@@ -2,7 +2,6 @@
 // place in the frame and does nothing (or the least the callers need) until
 // it is built.
 //   Movers and the exit ride: UpdateMovers, StartMoverSegment, StartExitRide.
-//   Shots, explosions and the match ball: UpdateShotParticle.
 //   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 #include <memory>
 
@@ -14,7 +13,6 @@
 void UpdateMovers() {}
 void StartMoverSegment(int, int) {}
 void StartExitRide() {}
-int UpdateShotParticle(PType&, const TImagePtr&) { return 0; }
 void UpdateSubjects() {}
 
 // Only the record itself, until scripted characters are built.

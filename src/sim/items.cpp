@@ -9,6 +9,7 @@
 #include "script/script.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"
+#include "world/world.h"
 #include "world/world_state.h"
 
 namespace {
@@ -50,6 +51,7 @@ int UpdateScriptItem(const std::shared_ptr<IType>& item) {
   int fellOut = ItemFallStep(it, 0.25f);
   // The template key is kept aside: the script may replace the level's lists.
   const int x = it.idx, y = it.idy, source = it.idtip, kind = it.tip;
+  const int loads = LevelLoadCount;
   int ran = 0, result = 0;
   int touched = HeroTouchesItem(it);
   if (it.trig >= 0 && touched) {
@@ -67,9 +69,10 @@ int UpdateScriptItem(const std::shared_ptr<IType>& item) {
   } else if (!touched && it.trig2 == 1) {
     it.trig2 = 0;
   }
-  // After a script that entered an area or loaded a level the item belongs to
-  // no list any more, and its key may name a template of the new level.
-  if (ran && !ItemList.Contains(item.get())) return 0;
+  // After a script that loaded a level the key may name a template of the
+  // new level. An area entry keeps the level's templates: the item's own is
+  // still there to consume.
+  if (ran && LevelLoadCount != loads) return 0;
   if (result == 0 && fellOut == 0) return 0;
   ConsumeItemTemplate(x, y, source, kind);
   return 1;

@@ -12,6 +12,7 @@
 #include "core/records.h"
 #include "core/sound.h"
 #include "platform/platform.h"
+#include "sim/particle_rules.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"
 #include "world/world.h"
@@ -34,11 +35,6 @@ struct ParticleUpdateRow {
   int first, last;  // kinds sharing the row
   UpdateFn update;
 };
-
-bool Touches(const TImagePtr& a, float ax, float ay, const TImagePtr& b, float bx, float by,
-             int margin) {
-  return BoxesOverlap(a, Int(ax), Int(ay), b, Int(bx), Int(by), margin) != 0;
-}
 
 // A whole speed pointing from b towards a.
 float Knock(float a, float b) { return static_cast<float>(RandomKnockback(Int(a), Int(b), 0)); }

@@ -224,6 +224,10 @@ void UpdateParticles();
 // 60..62) inside the particle walk; heroPicture is the hero's touch picture
 // of the frame. Returns 1 when the particle is to be removed.
 int UpdateShotParticle(PType& p, const TImagePtr& heroPicture);
+// The shield test of an enemy shot at (x, y) flying at (xx, yy) that reached
+// the hero: with a chance of Shield percent it flashes and flies back as a
+// reflected shot at twice the speed (0); otherwise the shot hits (1).
+int TryShieldDeflect(int x, int y, float xx, float yy);
 
 // Scripted characters.
 void UpdateSubjects();

@@ -204,9 +204,9 @@ static void ZoneNoBumperLeft(ZType& z, ZoneWalk& walk) {
     ClearLevelZoneTrig();
     z.trig = 2;
     PlaySfx("well done", 0);
-  } else if (z.trig == 2) {
-    ReturnAwardFirst(walk, 1);
   }
+  // Not an "else": the room is left in the frame it is won.
+  if (z.trig == 2) ReturnAwardFirst(walk, 1);
 }
 
 static void ZoneNoEnemyLeft(ZType&, ZoneWalk& walk) {
@@ -221,9 +221,9 @@ static void ZoneTimeLimit(ZType& z, ZoneWalk& walk) {
     for (const auto& it : ItemList)
       if (it->tip == ITEM_BALLS) ItemList.Remove(it);
     z.trig = 2;
-  } else if (z.trig == 2) {
-    ReturnActFirst(walk, -1);
   }
+  // Not an "else": the room is left in the frame the time runs out.
+  if (z.trig == 2) ReturnActFirst(walk, -1);
 }
 
 static void ZoneNoCharacterLeft(ZType&, ZoneWalk& walk) {

@@ -268,6 +268,9 @@ bool ReadLevelContent(ByteReader& r, void (*after)(int section, int itemImageSet
 std::string LevelPath(int n);
 
 void LoadLevel(int n);
+// Counts the calls of LoadLevel, so a caller that ran a script can tell
+// whether the level's lists were replaced under it.
+extern int LevelLoadCount;
 void ClearLevelObjects();
 void AddArea(const std::string& name);
 void LoadSubjectImages();

@@ -20,6 +20,7 @@
 #include "core/runner.h"
 #include "core/startup.h"
 #include "platform/platform.h"
+#include "support/logo_show.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
 #include "world/world_state.h"
@@ -230,13 +231,14 @@ std::string DumpValue(const std::string& json, const std::string& name) {
 
 TEST(StartupRun, LoadingBarThenPretitleThenAQuitWithExitCodeZero) {
   Install in;
-  // Frames 1 to 7 are the loading screen (no logo list, no logo frames);
-  // frame 8 is the name entry of the free profile slot, which Enter ends.
-  in.install.Write("enter.txt", "9 key-tap 13\n");
+  // Frames 1 to 26 are the logo show of an installation without a logo
+  // list (blank frames), frames 1 to 7 after it the loading screen; frame 8
+  // after it is the name entry of the free profile slot, which Enter ends.
+  in.install.Write("enter.txt", ShiftInputFrames("9 key-tap 13\n"));
   std::vector<std::string> bar, mode;
   for (int frames = 1; frames <= 9; ++frames) {
-    ASSERT_EQ(RunRunner(in, "--frames " + std::to_string(frames) + " --input '" +
-                                (in.install / "enter.txt") + "' --dump '" +
+    ASSERT_EQ(RunRunner(in, "--frames " + std::to_string(frames + kEmptyLogoShowFrames) +
+                                " --input '" + (in.install / "enter.txt") + "' --dump '" +
                                 (in.user / "dump.json") + "'"),
               0);
     std::string json = in.user.Read("dump.json");
@@ -253,7 +255,7 @@ TEST(StartupRun, LoadingBarThenPretitleThenAQuitWithExitCodeZero) {
   // with Y (full screen asks in the game's own dialog). A name is typed for
   // the empty profile slot, whose entry opens after the loading bar.
   Install run;
-  run.install.Write("input.txt", "9 type Hero\n20 close\n22 key-tap 89\n");
+  run.install.Write("input.txt", ShiftInputFrames("9 type Hero\n20 close\n22 key-tap 89\n"));
   ASSERT_EQ(RunRunner(run, "--input '" + (run.install / "input.txt") + "' --events '" +
                                (run.install / "events.txt") + "'"),
             0);
@@ -288,17 +290,19 @@ void RunStartupAndCallAgain(const std::string& install, const std::string& user)
   ChangeDirectory(install);
   UserFolderOverride = user;
   Hooks().onFrame = [](int64_t frame) {
-    // Enter ends the name entry of the free slot (its first frame is 8); Y
-    // confirms the close below in the game's own question.
-    if (frame == 8) {
+    // Enter ends the name entry of the free slot (its first frame is 8
+    // after the logo show); Y confirms the close below in the game's own
+    // question.
+    const int64_t shown = frame - kEmptyLogoShowFrames;
+    if (shown == 8) {
       InjectKey(VK_RETURN, true);
       InjectKey(VK_RETURN, false);
     }
-    if (frame > 10) {
+    if (shown > 10) {
       InjectKey('Y', true);
       InjectKey('Y', false);
     }
-    if (frame != 10) return;
+    if (shown != 10) return;
     std::string mode = ScreenMode;
     MainInit();
     GameMain();

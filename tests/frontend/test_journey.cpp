@@ -5,7 +5,8 @@
 // goes through the profile list (a click on the name) and finds the profile
 // where it was left.
 //
-// The installation is the demo one with a first level of its own: the
+// The installation is the demo one (without its logo list, so frames count
+// from the end of the logo show) with a first level of its own: the
 // meadow offers no death on foot (its drops lie behind doors), so this level
 // has a pit right of the start, and a coin on the way to it.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/logo_show.h"
 #include "support/temp_folder.h"
 #include "worldc.h"
 
@@ -74,7 +76,7 @@ struct Journey {
 
   Journey() {
     const std::string built = ZALVORA_BUILD_DIR;
-    for (const char* folder : {"world", "lang", "cup", "logo"})
+    for (const char* folder : {"world", "lang", "cup"})
       EXPECT_TRUE(CopyDirectory(built + "/" + folder, install / folder));
     WcDiag d;
     Bytes level = WcCompileLevelText(kPitLevel, "levels/1.txt", d);
@@ -86,11 +88,12 @@ struct Journey {
   // and the dump go to work/<name>.events and work/<name>.json.
   int Run(const std::string& name, const std::string& user, const std::string& input,
           const std::string& args) const {
-    work.Write(name + ".input", input);
+    work.Write(name + ".input", ShiftInputFrames(input));
     std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
                       "' --user '" + user + "' --input '" + (work / (name + ".input")) +
                       "' --events '" + (work / (name + ".events")) + "' --dump '" +
-                      (work / (name + ".json")) + "' --seed 3 " + args + " >/dev/null 2>&1";
+                      (work / (name + ".json")) + "' --seed 3 " + ShiftFrameArgs(args) +
+                      " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -102,19 +105,21 @@ struct Journey {
     while (std::getline(in, line)) {
       size_t blank = line.find(' ');
       if (blank == std::string::npos) continue;
-      out.push_back({std::atoi(line.c_str()), line.substr(blank + 1)});
+      out.push_back({UnshiftedFrame(std::atoi(line.c_str())), line.substr(blank + 1)});
     }
     return out;
   }
 
   // A number or string of the dump as text ("" when absent); strings keep
-  // their quotes.
+  // their quotes; "frames" counts from the end of the logo show.
   std::string Dump(const std::string& name, const std::string& key) const {
     std::string json = work.Read(name + ".json");
     size_t at = json.find("\"" + key + "\": ");
     if (at == std::string::npos) return "";
     at += key.size() + 4;
-    return json.substr(at, json.find_first_of(",}", at) - at);
+    std::string value = json.substr(at, json.find_first_of(",}", at) - at);
+    if (key == "frames") value = std::to_string(UnshiftedFrame(std::atoi(value.c_str())));
+    return value;
   }
   // An array of strings of the dump (no string in these holds a comma).
   std::vector<std::string> DumpStrings(const std::string& name, const std::string& key) const {

@@ -247,6 +247,15 @@ TEST(TList, OwnershipAndQueries) {
   EXPECT_TRUE(l.IsEmpty());
   Add(l, 4);
   EXPECT_EQ(Ids(l), std::vector<int>{4});
+  // A search answers with the first match in list order, never a removed one.
+  auto five = Add(l, 5);
+  auto six = Add(l, 5);
+  auto odd = [](const Rec& r) { return r.id % 2 == 1; };
+  EXPECT_EQ(l.FindIf(odd), five.get());
+  l.Remove(five);
+  EXPECT_EQ(l.FindIf(odd), six.get());
+  l.Clear();
+  EXPECT_EQ(l.FindIf(odd), nullptr);
 }
 
 TEST(TList, DestroyingTheListReleasesEveryRecord) {

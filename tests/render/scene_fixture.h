@@ -90,6 +90,11 @@ class SceneTest : public ::testing::Test {
   TImagePtr Solid(int w, int h, const Rgba& c) {
     return Picture(w, h, [c](int, int) { return c; });
   }
+  // A bitmap font of 50 glyphs, each a solid glyph x glyph square of c.
+  TImagePtr SolidFont(int glyph, const Rgba& c = kWhite) {
+    return Picture(
+        glyph, glyph, [c](int, int) { return c; }, 50);
+  }
   // Left half a, right half b.
   TImagePtr Halves(int w, int h, const Rgba& a, const Rgba& b) {
     return Picture(w, h, [=](int x, int) { return x < w / 2 ? a : b; });

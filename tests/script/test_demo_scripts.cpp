@@ -1,9 +1,14 @@
 // The demo world's scripts, as built: the Clover Garden counts the coins
 // taken into a local variable and hands out the key of the shed door, the
 // "know" script marks each area entry, and the shed counts the hero's
-// visits in a per-world variable that outlives the level and the session.
+// visits in a per-world variable that outlives the level and the session;
+// in the Caves a lever sinks the rock gate out of the way.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "core/records.h"
 #include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
@@ -109,6 +114,38 @@ TEST_F(DemoScripts, CoinsOpenTheShedAndTheShedRemembersTheHero) {
   ASSERT_TRUE(ParseSaveCopy(bytes.data(), bytes.size(), &back));
   ApplySaveCopy(back);
   EXPECT_EQ(Visits(), 2);
+}
+
+TEST_F(DemoScripts, CavesLeverSinksTheRockGateAway) {
+  LoadLevel(2);
+  std::vector<std::shared_ptr<WType>> gate;
+  for (const auto& w : WallList)
+    if (w->name == "rockgate") gate.push_back(w);
+  ASSERT_EQ(gate.size(), 4u);
+  std::shared_ptr<IType> lever;
+  for (const auto& i : ItemList)
+    if (i->name == "lever") lever = i;
+  ASSERT_TRUE(lever);
+  const float top = gate.back()->y;
+
+  // A use press away from the lever, or none at it, moves nothing.
+  HeroX = lever->x - 300;
+  HeroY = lever->y;
+  HitUse = 1;
+  RunLevelScripts();
+  HeroX = lever->x;
+  HitUse = 0;
+  RunLevelScripts();
+  EXPECT_EQ(gate.back()->y, top);
+
+  // Pulled: the gate sinks 256 px over 64 frames and stays there.
+  HitUse = 1;
+  for (int frame = 0; frame < 200; ++frame) RunLevelScripts();
+  EXPECT_EQ(HitUse, 0);
+  for (const auto& w : gate) EXPECT_TRUE(WallList.Contains(w.get()));
+  EXPECT_EQ(gate.back()->y, top + 256);
+  // The passage below it is open: nothing solid where the gate stood.
+  EXPECT_EQ(CollideWalls(HeroBoxImage, Int(gate.front()->x), Int(top) + 96, 0, 0, 0), 0);
 }
 
 }  // namespace

@@ -137,11 +137,16 @@ TEST_F(ScriptDispatch, HandlerlessWordsReportOnce) {
   EXPECT_EQ(events.Count("unimplemented set-scale"), 0);
 
   events.clear();
+  // A held Enter closes the modal talk bubble of "talk-pause".
+  Hooks().onFrame = [](int64_t) { InjectKey(VK_RETURN, true); };
   for (const ScriptCommand& c : ScriptCommandTable()) {
     if (awaiting.count(c.word)) continue;
     ExecScriptCommand(c.word, "=", "1", "", "");
     SkipDepth = 0;
   }
+  Hooks().onFrame = nullptr;
+  InjectKey(VK_RETURN, false);
+  ClearKeys();
   for (const char* w : {"l-1", "g-1", "Score", "no-such-word"})
     ExecScriptCommand(w, "=", "1", "", "");
   for (const std::string& e : events) EXPECT_NE(e.rfind("unimplemented", 0), 0u) << e;

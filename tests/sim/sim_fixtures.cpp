@@ -28,6 +28,14 @@ void SimTest::SetRandomFraction(double u) {
   SetRandomSourceForTest([u] { return u; });
 }
 
+void SimTest::UseTouchPictures() {
+  HeroBoxImage = BoxImage(26, 56);
+  RectImage = BoxImage(40, 40);
+  BigBoxImage = BoxImage(100, 100);
+  JumpBoxImage = BoxImage(40, 18);
+  SensorImage = BoxImage(2, 2);
+}
+
 std::vector<std::shared_ptr<PType>> Particles() {
   std::vector<std::shared_ptr<PType>> out;
   for (const auto& p : ParticleList) out.push_back(p);

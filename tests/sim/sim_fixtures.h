@@ -22,6 +22,10 @@ class SimTest : public ::testing::Test {
   void TearDown() override;
   // The fraction of its range every following random draw gives (0 <= u < 1).
   void SetRandomFraction(double u);
+  // The touch pictures as plain boxes of their catalogue sizes: HeroBoxImage
+  // 26 x 56, RectImage 40 x 40, BigBoxImage 100 x 100, JumpBoxImage 40 x 18,
+  // SensorImage 2 x 2.
+  static void UseTouchPictures();
   // Lets every sound cooldown run out.
   void PassCooldowns() { AdvanceVirtualClock(1000); }
   EventLog events_;

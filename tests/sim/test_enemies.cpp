@@ -29,10 +29,7 @@ class EnemiesTest : public SimTest {
  protected:
   void SetUp() override {
     SimTest::SetUp();
-    HeroBoxImage = BoxImage(26, 56);
-    RectImage = BoxImage(40, 40);
-    SensorImage = BoxImage(2, 2);
-    BigBoxImage = BoxImage(100, 100);
+    UseTouchPictures();
     for (int t = 1; t <= 5; ++t) SetAt(EnemyImages, t, BoxImage(40, 40));
     SetAt(ImageLib, 1, 1, BoxImage(64, 64));
     SetAt(ImageLib, 1, 2, BoxImage(400, 64));
@@ -395,7 +392,9 @@ TEST_F(EnemiesTest, KeptTemplatesBringTheKilledBack) {
   EXPECT_EQ(TemplatesAt(kX, kY), 1);
 }
 
-// Each weapon fired once its timer is ready, the hero 60 below it.
+// Each weapon fired once its timer is ready, the hero 60 below it; the shot
+// then flies its first step of (dx, dy): right along the facing, or down
+// toward the hero.
 TEST_F(EnemiesTest, WeaponsFireTheirShotWithTheirSound) {
   struct Case {
     int weapon;
@@ -404,17 +403,18 @@ TEST_F(EnemiesTest, WeaponsFireTheirShotWithTheirSound) {
     const char* sound;
     int value;
     int actAfter;
+    float dx, dy;
   };
   const Case cases[] = {
-      {WEAPON_BOMB_LEVEL, 350, PARTICLE_BOMB_SHOT, "laser", 1, 125},
-      {WEAPON_FREEZE_LEVEL, 350, PARTICLE_FREEZE_SHOT, "unlaser", 1, 125},
-      {WEAPON_DROP_BELOW, 350, PARTICLE_DROP_SHOT, "fall", 1, -62},
-      {WEAPON_LASER_BALL_BELOW, 350, PARTICLE_LASER_BALL, "unlaser", 1, -62},
-      {WEAPON_BOMB_AIMED, 350, PARTICLE_BOMB_SHOT, "laser", 180, 125},
-      {WEAPON_FREEZE_AIMED, 350, PARTICLE_FREEZE_SHOT, "unlaser", 180, 125},
-      {WEAPON_DROP_AIMED, 350, PARTICLE_DROP_SHOT, "laser", 180, 125},
-      {WEAPON_LASER_BALL_AIMED, 350, PARTICLE_LASER_BALL, "unlaser", 180, 125},
-      {WEAPON_ROCKET, 550, PARTICLE_ROCKET, "enemy", 0, 25},
+      {WEAPON_BOMB_LEVEL, 350, PARTICLE_BOMB_SHOT, "laser", 1, 125, 3.75f, 0},
+      {WEAPON_FREEZE_LEVEL, 350, PARTICLE_FREEZE_SHOT, "unlaser", 1, 125, 4, 0},
+      {WEAPON_DROP_BELOW, 350, PARTICLE_DROP_SHOT, "fall", 1, -62, 0, 4},
+      {WEAPON_LASER_BALL_BELOW, 350, PARTICLE_LASER_BALL, "unlaser", 1, -62, 0, 3.75f},
+      {WEAPON_BOMB_AIMED, 350, PARTICLE_BOMB_SHOT, "laser", 180, 125, 0, 3.75f},
+      {WEAPON_FREEZE_AIMED, 350, PARTICLE_FREEZE_SHOT, "unlaser", 180, 125, 0, 4},
+      {WEAPON_DROP_AIMED, 350, PARTICLE_DROP_SHOT, "laser", 180, 125, 0, 4},
+      {WEAPON_LASER_BALL_AIMED, 350, PARTICLE_LASER_BALL, "unlaser", 180, 125, 0, 3.75f},
+      {WEAPON_ROCKET, 550, PARTICLE_ROCKET, "enemy", 0, 25, 0, 2.975f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("weapon " + std::to_string(c.weapon));
@@ -435,6 +435,10 @@ TEST_F(EnemiesTest, WeaponsFireTheirShotWithTheirSound) {
     EXPECT_EQ(shot.vid, c.value);
     EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{c.sound});
     EXPECT_EQ(e->act, c.actAfter);
+    const float x0 = shot.x, y0 = shot.y;
+    UpdateParticles();
+    EXPECT_NEAR(shot.x - x0, c.dx, 1e-4);
+    EXPECT_NEAR(shot.y - y0, c.dy, 1e-4);
     TearDown();
   }
 }

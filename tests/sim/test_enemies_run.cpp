@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "support/logo_show.h"
 #include "support/temp_folder.h"
 #include "worldc.h"
 
@@ -44,14 +45,15 @@ struct EnemyInstall {
     EXPECT_TRUE(d.errors.empty());
     install.Write("world/meadow/level/1.lvl", std::string(level.begin(), level.end()));
   }
+  // Frames count from the end of the logo show (support/logo_show.h).
   int Run(int frames) const {
     // The default name on the first run, then a walk to the right.
-    user.Write("input.txt", "9 key-tap 13\n450 key-down 39\n");
-    std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
-                      "' --input '" + (user / "input.txt") + "' --user '" + (user / "run") +
-                      "' --seed 7 --start --frames " + std::to_string(frames) + " --dump '" +
-                      (user / "dump.json") + "' --events '" + (user / "events.txt") +
-                      "' >/dev/null 2>&1";
+    user.Write("input.txt", ShiftInputFrames("9 key-tap 13\n450 key-down 39\n"));
+    std::string cmd =
+        std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() + "' --input '" +
+        (user / "input.txt") + "' --user '" + (user / "run") + "' --seed 7 --start --frames " +
+        std::to_string(frames + kEmptyLogoShowFrames) + " --dump '" + (user / "dump.json") +
+        "' --events '" + (user / "events.txt") + "' >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

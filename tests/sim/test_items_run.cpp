@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/logo_show.h"
 #include "support/temp_folder.h"
 #include "worldc.h"
 
@@ -33,17 +34,19 @@ struct CoinInstall {
     EXPECT_TRUE(d.errors.empty());
     install.Write("world/meadow/level/1.lvl", std::string(level.begin(), level.end()));
   }
-  // Runs the game to the end of frame `frames`; the dump and the events stay
-  // in the user folder.
+  // Runs the game to the end of frame `frames` (counted from the end of the
+  // logo show, support/logo_show.h); the dump and the events stay in the
+  // user folder.
   int Run(int frames) const {
     // The first run asks for the player's name once the loading is done
     // (frame 8): Enter takes the default name.
-    user.Write("input.txt", "9 key-tap 13\n");
+    user.Write("input.txt", ShiftInputFrames("9 key-tap 13\n"));
     std::string cmd = std::string("'") + ZALVORA_HEADLESS_EXE + "' --install '" + install.Path() +
                       "' --input '" + (user / "input.txt") + "' --user '" +
                       (user / "run" + std::to_string(frames)) + "' --seed 7 --start --frames " +
-                      std::to_string(frames) + " --dump '" + (user / "dump.json") + "' --events '" +
-                      (user / "events.txt") + "' >/dev/null 2>&1";
+                      std::to_string(frames + kEmptyLogoShowFrames) + " --dump '" +
+                      (user / "dump.json") + "' --events '" + (user / "events.txt") +
+                      "' >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -75,14 +78,15 @@ int DumpArrayInt(const std::string& json, const std::string& name, int i) {
   return v;
 }
 
-// The frame number of the first event line equal to text; -1 when none.
+// The frame number of the first event line equal to text (counted as Run
+// counts them); -1 when none.
 int EventFrame(const std::string& events, const std::string& text) {
   std::istringstream in(events);
   std::string line;
   while (std::getline(in, line)) {
     size_t blank = line.find(' ');
     if (blank != std::string::npos && line.substr(blank + 1) == text)
-      return std::atoi(line.c_str());
+      return UnshiftedFrame(std::atoi(line.c_str()));
   }
   return -1;
 }

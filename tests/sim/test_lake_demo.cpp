@@ -1,6 +1,6 @@
 // Level 3 of the demo world, the Lake: the caves lead there, the deep lake
 // waves, bubbles and rains from its first frame, the diving bell is boarded
-// from its dock and steered by the world's keyboard script, and the far dock
+// from its dock, steered and left by the world's keyboard script, and the far dock
 // is climbed from the water to the exit door.
 #include <gtest/gtest.h>
 
@@ -92,6 +92,18 @@ TEST_F(LakeDemoTest, TheBellIsBoardedOnItsDockAndSteeredByTheKeys) {
   EXPECT_LT(HeroY, deep - 40) << "jump lifts it";
   EXPECT_EQ(HeroHide, HERO_IN_VEHICLE);
   EXPECT_GT(frames, 3) << "the propeller turns through its cells";
+  EXPECT_EQ(VDrawHero, 1) << "the rider shows through the window";
+
+  const int x = Int(HeroX), y = Int(HeroY);
+  Tap(VK_DOWN);  // use: out of the bell, which stays where it was
+  EXPECT_EQ(HeroHide, HERO_NORMAL);
+  ASSERT_EQ(CountOf(PARTICLE_PARKED_VEHICLE), 1);
+  for (const auto& p : ParticleList) {
+    if (p->tip != PARTICLE_PARKED_VEHICLE) continue;
+    EXPECT_EQ(p->vid, 1);
+    EXPECT_NEAR(p->x, x, 8);
+    EXPECT_NEAR(p->y, y, 8);
+  }
 }
 
 TEST_F(LakeDemoTest, TheFarDockIsClimbedFromTheWaterAndItsDoorLeadsOn) {

@@ -173,12 +173,9 @@ TEST_F(ZonesTest, TimeLimitTicksAudiblyThenFailsTheChallenge) {
     for (const auto& n : events_.TakeSounds()) drops += n == "drop";
   }
   EXPECT_EQ(drops, 16);
-  EXPECT_EQ(clock->trig, 2);
+  // The area was entered again on the way back (its zones and items anew).
   EXPECT_EQ(other->trig, 0);
-  ASSERT_EQ(ItemList.Count(), 1);
-  EXPECT_EQ(ItemList.First()->tip, 26);
-  EXPECT_EQ(ScreenMode, "game");
-  UpdateZones();
+  // The return and the rating come in the frame the clock reaches 0:00.
   EXPECT_EQ(ScreenMode, "rating");
   EXPECT_EQ(HeroX, 50);
   EXPECT_EQ(HeroY, 60);
@@ -245,7 +242,7 @@ TEST_F(ZonesTest, ClearedChallengesReturnTheHero) {
   EXPECT_EQ(HeroAct, 12);
   EXPECT_EQ(ScreenMode, "game");
 
-  // No bumper left: "well done" first, the return a frame later.
+  // No bumper left: "well done", and the return in the same frame.
   ZoneList.Clear();
   auto bumpers = Add(ZoneList, {.tip = 10, .x = kZoneX, .y = kZoneY, .Area = 1});
   bumpers->trig = 1;
@@ -256,10 +253,7 @@ TEST_F(ZonesTest, ClearedChallengesReturnTheHero) {
   ItemList.Clear();
   events_.TakeSounds();
   UpdateZones();
-  EXPECT_EQ(bumpers->trig, 2);
   EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"well done"});
-  EXPECT_EQ(HeroX, kZoneX);
-  UpdateZones();
   EXPECT_EQ(HeroX, 70);
 }
 

@@ -238,6 +238,45 @@ def make_backs():
 
 
 # ---------------------------------------------------------------------------
+# Cutscene pictures (cutscene/<n>.jpg, 1024x768, opaque).
+# ---------------------------------------------------------------------------
+
+def make_cutscenes():
+    # 1: the Treasure Room found: the hero at dusk before a glowing chest.
+    sky = vertical_gradient(1024, 768, PALETTE["night"], lighter(PALETTE["magic"], 0.35))
+    cv = Canvas(1024, 768, background=(0, 0, 0, 0))
+    rnd = random.Random(11)
+    for _ in range(60):
+        x, y, r = rnd.uniform(0, 1024), rnd.uniform(0, 380), rnd.uniform(1.5, 3.5)
+        cv.ellipse(x - r, y - r, x + r, y + r, fill=rgba(PALETTE["cream"], 220), outline=False)
+    cv.ellipse(760, 80, 880, 200, fill=rgba(PALETTE["cream"]), outline=False)
+    hills(cv, 560, 30, 120, 0.8, darker(PALETTE["grass_dark"], 0.25))
+    hills(cv, 640, 20, 80, 2.2, darker(PALETTE["grass_dark"], 0.45))
+    # The glow and the chest.
+    for k in range(6, 0, -1):
+        r = 40 + 26 * k
+        cv.ellipse(620 - r, 560 - r * 0.7, 620 + r, 560 + r * 0.7,
+                   fill=rgba(lighter(PALETTE["gold"], 0.3), 26), outline=False)
+    cv.rect(540, 520, 700, 620, fill=rgba(PALETTE["wood"]), radius=12, width=4)
+    cv.rect(530, 488, 710, 536, fill=rgba(darker(PALETTE["wood"], 0.15)), radius=12, width=4)
+    cv.rect(606, 512, 634, 556, fill=rgba(PALETTE["gold"]), radius=5, width=3)
+    for _ in range(14):
+        x, y = rnd.uniform(540, 700), rnd.uniform(380, 480)
+        u_r = rnd.uniform(4, 8)
+        cv.ellipse(x - u_r, y - u_r, x + u_r, y + u_r, fill=rgba(PALETTE["gold"], 200), outline=False)
+    # The hero, seen from behind: body, head and two round ears.
+    cv.rect(330, 520, 390, 620, fill=rgba(PALETTE["danger"]), radius=22, width=4)
+    cv.ellipse(322, 450, 398, 526, fill=rgba(PALETTE["white"]), width=4)
+    cv.ellipse(308, 430, 346, 468, fill=rgba(PALETTE["white"]), width=4)
+    cv.ellipse(374, 430, 412, 468, fill=rgba(PALETTE["white"]), width=4)
+    cv.rect(0, 620, 1024, 768, fill=rgba(darker(PALETTE["grass_dark"], 0.55)), radius=0,
+            outline=False)
+    img = sky.convert("RGBA")
+    img.alpha_composite(cv.final())
+    save_jpeg(img, "world/meadow/cutscene/1.jpg")
+
+
+# ---------------------------------------------------------------------------
 # Item override: a clover coin for slot 26 (set 1). A world override of N cells
 # animates through cells 0..N-2, so the sheet carries one extra cell.
 # ---------------------------------------------------------------------------
@@ -484,6 +523,7 @@ def main():
     make_tiles()
     make_btiles()
     make_backs()
+    make_cutscenes()
     make_clover()
     make_quest()
     make_enemies()

@@ -12,7 +12,7 @@ PY=/usr/bin/python3
 
 "$root/scripts/setup-deps.sh" --regenerate
 
-for gen in gen_draw.py gen_use.py gen_sound.py gen_manifest.py gen_world.py; do
+for gen in gen_draw.py gen_use.py gen_sound.py gen_manifest.py gen_world.py gen_world_music.py; do
   if [[ -f "$here/$gen" ]]; then
     echo "== $gen"
     "$PY" "$here/$gen"

@@ -1,6 +1,7 @@
 // The cases of zalvora-bench: the level load of a synthetic big level, the
 // hero walking through demo level 1, busy script blocks, and the whole frame
-// of the headless runner on the same walk; the enemies of a crowded cave.
+// of the headless runner on the same walk; the enemies of a crowded cave; the
+// scripted characters of a cave and the blocks that look them up.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -305,22 +306,26 @@ bool RunnerFrame(std::vector<BenchFigure>& out) {
 // enemy-update: the Caves (demo level 2) crowded with enemies of five
 // movement classes among its walls, 200 enemy shots alive; UpdateEnemies
 // alone at 25, 100 and 400 enemies, and with the particle update that moves
-// the shots at 100. Enemies that die or leave are replaced between frames.
+// the shots. Enemies that die or leave, and shots that end, are replaced
+// between frames.
 
-void TopUpEnemies(int n, int& next) {
+// The number of shots it had to replace.
+int TopUpEnemies(int n, int& next) {
   while (EnemyList.Count() < n) {
     const int tip = 1 + next % 5;
     SpawnEnemy(LevelLeft + 60 + (next * 97) % (LevelRight - LevelLeft - 120),
                300 + (next * 53) % 560, tip, 3, 0);
     ++next;
   }
-  while (ParticleList.Count() < 200)
+  int shots = 0;
+  for (; ParticleList.Count() < 200; ++shots)
     SpawnParticle(PARTICLE_BOMB_SHOT, Int(RandomReal(LevelLeft, LevelRight)),
                   Int(RandomReal(300, 900)), RandomInt(0, 1) ? 1 : -1, "");
   HeroHp = 70;
   HeroInvulnerable = 0;
   HeroX = static_cast<float>((LevelLeft + LevelRight) / 2);
   HeroY = 900;
+  return shots;
 }
 
 BenchFigure MeasureEnemies(int n, bool withParticles) {
@@ -329,32 +334,48 @@ BenchFigure MeasureEnemies(int n, bool withParticles) {
   BenchFigure f{
       "enemy-update-" + std::to_string(n) + (withParticles ? "-with-shots" : ""), "us", {}};
   int next = 0;
+  int replaced = 0;
   for (int frame = 0; frame < 2200; ++frame) {
-    TopUpEnemies(n, next);
+    const int shots = TopUpEnemies(n, next);
+    if (frame > 0) replaced += shots;
     const Clock::time_point t0 = Clock::now();
     UpdateEnemies();
     if (withParticles) UpdateParticles();
     if (frame >= 200) f.samples.push_back(Us(t0, Clock::now()));  // after the warm-up
   }
+  // Shots that fly meet walls and leave the area; none ending means they
+  // were not moved at all.
+  if (withParticles && replaced == 0) {
+    std::fprintf(stderr, "enemy-update: no shot ever ended: the shots did not fly\n");
+    f.samples.clear();
+  }
   return f;
 }
 
-bool EnemyUpdate(std::vector<BenchFigure>& out) {
-  const std::string oldDir = CurrentDirectory();
+// The Caves (demo level 2) from the built installation, in play with sound
+// off and a fixed seed, for the cases that crowd it; false (with why) when
+// the level or its enemy pictures did not load, the folder put back.
+bool StartCaves(const char* caseName, const std::string& oldDir) {
   if (!ChangeDirectory(BenchBuildDir())) {
-    std::fprintf(stderr, "enemy-update: no build folder\n");
+    std::fprintf(stderr, "%s: no build folder\n", caseName);
     return false;
   }
   StartDemoWorld();
   LoadLevel(2);
   if (WallList.Count() == 0 || !EnemyPicture(1)) {
     ChangeDirectory(oldDir);
-    std::fprintf(stderr, "enemy-update: demo level 2 or its enemies did not load\n");
+    std::fprintf(stderr, "%s: demo level 2 or its enemies did not load\n", caseName);
     return false;
   }
   ScreenMode = "game";
   SoundOption = 0;
   SeedRandom(7);
+  return true;
+}
+
+bool EnemyUpdate(std::vector<BenchFigure>& out) {
+  const std::string oldDir = CurrentDirectory();
+  if (!StartCaves("enemy-update", oldDir)) return false;
   const int classes[] = {ENEMY_CLASS_WALKER, ENEMY_CLASS_CAREFUL_WALKER, ENEMY_CLASS_WILD_FLYER,
                          ENEMY_CLASS_FLYER, ENEMY_CLASS_HEAVY_BOUNCER};
   for (int t = 1; t <= 5; ++t) {
@@ -363,9 +384,90 @@ bool EnemyUpdate(std::vector<BenchFigure>& out) {
     EnemShot[static_cast<size_t>(t)] = t == 4 ? WEAPON_BOMB_AIMED : WEAPON_NONE;
   }
   for (int n : {25, 100, 400}) out.push_back(MeasureEnemies(n, false));
-  out.push_back(MeasureEnemies(100, true));
+  for (int n : {25, 100, 400}) out.push_back(MeasureEnemies(n, true));
   ChangeDirectory(oldDir);
   ResetStartupState();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// subjects-locators: the Caves (demo level 2) with 60 scripted characters of
+// every AI, following, fleeing and still, and 20 level blocks that look them
+// and the level's other objects up every frame; UpdateSubjects and
+// RunLevelScripts alone, timed together.
+
+void PlaceSubjects() {
+  const int ais[] = {-1, 0, 1, 2, 3, 4};
+  for (int i = 0; i < 60; ++i) {
+    auto s = std::make_shared<SbType>();
+    s->name = "s" + std::to_string(i);
+    s->image = EnemyPicture(1 + i % 5);
+    s->MaxFr = 3;
+    s->AnimSp = 0.1f;
+    s->AnimTip = 1 + i % 3;
+    s->x = static_cast<float>(LevelLeft + 80 + (i * 131) % (LevelRight - LevelLeft - 160));
+    s->y = static_cast<float>(300 + (i * 67) % 560);
+    s->idx = Int(s->x);
+    s->idy = Int(s->y);
+    s->Dir = i % 2 == 0 ? 1 : -1;
+    s->ToHero = i % 4 == 0 ? 1 : 0;
+    s->Coll = i % 3;
+    s->Follow = i % 3;
+    s->AI = ais[i % 6];
+    s->Mass = i % 2 == 0 ? 0.4f : 0.0f;
+    s->Area = CurrentArea;
+    s->Maxs = 2.0f;
+    s->HP = 3;
+    s->SCALE_X = 1.0f;
+    s->SCALE_Y = 1.0f;
+    SubjectList.Append(s);
+  }
+}
+
+bool SubjectsLocators(std::vector<BenchFigure>& out) {
+  const std::string oldDir = CurrentDirectory();
+  if (!StartCaves("subjects-locators", oldDir)) return false;
+  ScriptList.Clear();
+  ClearScriptCaches();
+  PlaceSubjects();
+  for (int b = 0; b < 20; ++b) {
+    const std::string a = "s" + std::to_string(b * 3), c = "s" + std::to_string(b * 3 + 1);
+    const std::vector<std::string> lines = {
+        "get-xy subj " + a,
+        "l-1 = xx",
+        "dist hero 0 subj " + a,
+        "if dist < 300",
+        "l-2 + 1",
+        "end if",
+        "dist subj " + a + " subj " + c,
+        "get-xy enem " + std::to_string(1 + b % 5),
+        "get-xy trig 36",
+        "get-xy use lever",
+        "dist wall rockgate hero 0",
+        "get-xy part 2",
+        "get-xy hx0 hy-40",
+        "dist use lever subj " + c,
+    };
+    auto block = std::make_shared<SCType>();
+    block->name[0] = "look" + std::to_string(b);
+    for (size_t i = 0; i < lines.size(); ++i) block->name[i + 1] = lines[i] + " ";
+    ScriptList.Append(block);
+  }
+  HeroX = static_cast<float>((LevelLeft + LevelRight) / 2);
+  HeroY = 900;
+  BenchFigure f{"subjects-locators", "us", {}};
+  for (int frame = 0; frame < 5200; ++frame) {
+    HeroHp = 70;
+    HeroInvulnerable = 0;
+    const Clock::time_point t0 = Clock::now();
+    UpdateSubjects();
+    RunLevelScripts();
+    if (frame >= 200) f.samples.push_back(Us(t0, Clock::now()));  // after the warm-up
+  }
+  ChangeDirectory(oldDir);
+  ResetStartupState();
+  ClearScriptCaches();
+  out.push_back(f);
   return true;
 }
 
@@ -383,6 +485,9 @@ const std::vector<BenchCase>& BenchCases() {
       {"enemy-update",
        "UpdateEnemies in the Caves with 25, 100, 400 enemies and 200 shots alive (us a frame)",
        EnemyUpdate},
+      {"subjects-locators",
+       "UpdateSubjects and 20 locator blocks, 60 subjects of mixed AIs in the Caves (us a frame)",
+       SubjectsLocators},
   };
   return cases;
 }
