@@ -16,10 +16,13 @@ class ShotsDemoTest : public DemoLevelTest {
   int DemoLevel() const override { return 2; }
 };
 
-// The hero stands on the cave floor between the ledge and the exit; the other
-// enemies of the cave are taken out so that only a rocket can hurt him.
+// The hero stands on the cave floor between the ledge and the exit with the
+// rock gate sunk; the other enemies of the cave are taken out so that only a
+// rocket can hurt him.
 TEST_F(ShotsDemoTest, TheTurretsRocketsFlyAtTheHeroAndHurtHim) {
   PutHero(1890, 880);
+  for (const auto& w : WallList)
+    if (w->name == "rockgate") WallList.Remove(w);
   for (const auto& e : EnemyList)
     if (e->tip != 5) EnemyList.Remove(e);
   ASSERT_EQ(EnemyList.Count(), 1) << "the turret";
