@@ -87,3 +87,33 @@ enum EnemyWeapon : int {
 #include "vocab/enemy_weapons.inc"
 #undef ENEMY_WEAPON
 };
+
+enum SubjectAi : int {
+#define SUBJECT_AI(id, n) SUBJ_AI_##id = n,
+#include "vocab/subject_ais.inc"
+#undef SUBJECT_AI
+};
+
+enum SubjectContact : int {
+#define SUBJECT_CONTACT(id, n) SUBJ_TOUCH_##id = n,
+#include "vocab/subject_contacts.inc"
+#undef SUBJECT_CONTACT
+};
+
+enum SubjectColl : int {
+#define SUBJECT_COLL(id, n) SUBJ_COLL_##id = n,
+#include "vocab/subject_colls.inc"
+#undef SUBJECT_COLL
+};
+
+enum SubjectFollow : int {
+#define SUBJECT_FOLLOW(id, n) SUBJ_FOLLOW_##id = n,
+#include "vocab/subject_follows.inc"
+#undef SUBJECT_FOLLOW
+};
+
+enum SubjectAnim : int {
+#define SUBJECT_ANIM(id, n) SUBJ_ANIM_##id = n,
+#include "vocab/subject_anims.inc"
+#undef SUBJECT_ANIM
+};

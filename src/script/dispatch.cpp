@@ -38,6 +38,7 @@ const std::vector<ScriptCommand>& AllCommands() {
   static const std::vector<ScriptCommand> all = [] {
     std::vector<ScriptCommand> v(std::begin(kFlowCommands), std::end(kFlowCommands));
     for (const ScriptCommand& c : SetterCommands()) v.push_back(c);
+    for (const ScriptCommand& c : SubjectCommands()) v.push_back(c);
     for (const ScriptCommand& c : LevelCommands()) v.push_back(c);
     for (const ScriptCommand& c : TextCommands()) v.push_back(c);
     for (const ScriptCommand& c : VehicleCommands()) v.push_back(c);

@@ -27,6 +27,8 @@ struct ScriptCommand {
 std::span<const ScriptCommand> ScriptCommandTable();
 // The setters of the game-state values (57 plain, 7 with rules of their own).
 std::span<const ScriptCommand> SetterCommands();
+// The words that direct scripted characters ("hit-talk" and "subj-").
+std::span<const ScriptCommand> SubjectCommands();
 // The level, screen, sound and map words (level_words.cpp), the text words
 // (text_words.cpp) and the vehicle words (vehicle_words.cpp).
 std::span<const ScriptCommand> LevelCommands();
@@ -131,6 +133,7 @@ const ZType* FindTeleTarget(int target);
 constexpr int kScriptParticleLimit = 4000;  // particles alive, for the spawning words
 constexpr int kScriptItemLimit = 2000;      // live items, for "use-new"
 constexpr int kScriptBackLimit = 10000;     // background templates, for "back-new"
+constexpr int kScriptSubjectLimit = 1000;  // characters of the level, for "subj-new"
 
 // ---------------------------------------------------------------------------
 // The runners (runner.cpp, scriptfiles.cpp). Each resets SkipDepth when it

@@ -2,7 +2,6 @@
 // place in the frame and does nothing (or the least the callers need) until
 // it is built.
 //   Movers and the exit ride: UpdateMovers, StartMoverSegment, StartExitRide.
-//   Scripted characters: UpdateSubjects, SpawnSubject (the bare record).
 #include <memory>
 
 #include "core/records.h"
@@ -13,13 +12,4 @@
 void UpdateMovers() {}
 void StartMoverSegment(int, int) {}
 void StartExitRide() {}
-void UpdateSubjects() {}
 
-// Only the record itself, until scripted characters are built.
-void SpawnSubject(int, int x, int y, const std::string& name) {
-  auto s = std::make_shared<SbType>();
-  s->name = name;
-  s->x = static_cast<float>(x);
-  s->y = static_cast<float>(y);
-  SubjectList.Append(s);
-}

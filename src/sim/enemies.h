@@ -24,10 +24,6 @@ struct EnemyTurn {
 // The enemy's movement class and touch class (0 for a type outside 1..5).
 int EnemyClassOf(const EType& e);
 int TouchClassOf(const EType& e);
-// The sign of v: -1, 0 or 1.
-inline int SignOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-// RandomKnockback(Int(a), Int(b), 0).
-int Knock(double a, double b);
 // Hit points less n, saturating.
 void LoseEnemyHp(EType& e, int n);
 

@@ -210,8 +210,22 @@ const TImagePtr& EnemyPicture(int tip);
 // |x1 - x2| + |y1 - y2|, saturating for far-off positions.
 int ManhattanDistance(int x1, int y1, int x2, int y2);
 
-// Creates a scripted character of picture kind at (x, y) with a name.
+// The sign of v: -1, 0 or 1.
+inline int SignOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+// RandomKnockback(Int(a), Int(b), 0).
+int Knock(double a, double b);
+
+// ---------------------------------------------------------------------------
+// Scripted characters (subjects.cpp, subject_contact.cpp)
+// ---------------------------------------------------------------------------
+// The area of a character that is never updated or drawn (no picture).
+inline constexpr int kNoSubjectArea = 1000000;
+// Creates a scripted character of picture kind at (x, y) with a name. A kind
+// without a loaded picture gives one that only scripts can reach.
 void SpawnSubject(int kind, int x, int y, const std::string& name);
+// The picture of kind and its last frame; null outside 1..SubjectKindCount
+// or when the picture is missing.
+const TImagePtr& SubjectPicture(int kind);
 
 // ---------------------------------------------------------------------------
 // Particles: the per-frame update (particles_update.cpp)
@@ -229,5 +243,6 @@ int UpdateShotParticle(PType& p, const TImagePtr& heroPicture);
 // reflected shot at twice the speed (0); otherwise the shot hits (1).
 int TryShieldDeflect(int x, int y, float xx, float yy);
 
-// Scripted characters.
+// Once per "game" frame, after the enemies: every active character of the
+// current area animates, moves, shoves, meets the hero and acts by its AI.
 void UpdateSubjects();

@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/records.h"
 #include "support/logo_show.h"
 #include "support/temp_folder.h"
 #include "world/world.h"
@@ -34,11 +36,7 @@ struct RunnerUser {
     const int32_t options[15] = {50, 1, fullScreen, 1, 37,         39, 38, 40,
                                  1,  1, 2,          1, resolution, 1,  0};
     user.Write("options.dat", std::string(reinterpret_cast<const char*>(options), sizeof options));
-    SaveCopy copy;
-    copy.PlayerName = "Tester";
-    std::vector<uint8_t> save = EncodeSaveCopy(copy);
-    for (int k = 0; k <= 3; ++k)
-      user.Write("save/save 1/save " + std::to_string(k), std::string(save.begin(), save.end()));
+    WriteProfile({});
     HiScoreNameTable names;
     HiScoreValueTable values{};
     for (int row = 1; row <= 10; ++row) {
@@ -50,6 +48,16 @@ struct RunnerUser {
     hiScoreInode = Inode("save/HiScore.dat");
   }
 
+  // The profile in slot 1 ("Tester"), every copy alike; progress lists the
+  // worlds' records (world title, level to resume at, ...).
+  void WriteProfile(const std::vector<PersType>& progress) {
+    SaveCopy copy;
+    copy.PlayerName = "Tester";
+    copy.Progress = progress;
+    std::vector<uint8_t> save = EncodeSaveCopy(copy);
+    for (int k = 0; k <= 3; ++k)
+      user.Write("save/save 1/save " + std::to_string(k), std::string(save.begin(), save.end()));
+  }
   // The built logo show plays; frames count from the program's start.
   void WithLogoShow() {
     EXPECT_EQ(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "render/text.h"
 #include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
@@ -146,6 +147,64 @@ TEST_F(DemoScripts, CavesLeverSinksTheRockGateAway) {
   EXPECT_EQ(gate.back()->y, top + 256);
   // The passage below it is open: nothing solid where the gate stood.
   EXPECT_EQ(CollideWalls(HeroBoxImage, Int(gate.front()->x), Int(top) + 96, 0, 0, 0), 0);
+}
+
+// The Town: the people stand where the level puts them, and the use press
+// beside the mayor gives a talk line of the "town" set, the line his script
+// row names; the press then goes to nobody else.
+TEST_F(DemoScripts, InTheTownTheMayorSaysHisLine) {
+  LoadWorldTexts();
+  LoadLevel(4);
+  ASSERT_EQ(Level, 4);
+  std::shared_ptr<SbType> mayor, dog, cat;
+  for (const auto& s : SubjectList) {
+    if (s->name == "mayor") mayor = s;
+    if (s->name == "dog") dog = s;
+    if (s->name == "cat") cat = s;
+  }
+  ASSERT_TRUE(mayor && dog && cat);
+  EXPECT_EQ(mayor->Area, 1) << "its picture loaded";
+  EXPECT_EQ(mayor->AI, -1) << "the init block's settings";
+  EXPECT_EQ(dog->Follow, 1);
+  EXPECT_EQ(cat->Follow, 2);
+
+  ParticleList.Clear();
+  HeroX = mayor->x + 10;
+  HeroY = mayor->y;
+  RunLevelScripts();
+  EXPECT_EQ(ParticleList.Count(), 0) << "no use press, no talk";
+  HitUse = 1;
+  RunLevelScripts();
+  EXPECT_EQ(HitUse, 0);
+  ASSERT_EQ(ParticleList.Count(), 1);
+  EXPECT_EQ(ParticleList.First()->tip, 47);
+  EXPECT_EQ(ParticleList.First()->text, "WELCOME TO TOWN! FIND MY THREE LOST PARCELS.");
+  EXPECT_EQ(ParticleList.First()->text, GetText(-1, "town"));
+}
+
+// The station's barrier goes when the ticket gate takes a ticket there, and
+// stays gone for the level; a ticket found or spent elsewhere moves nothing.
+TEST_F(DemoScripts, TheTownsTicketGateClearsTheBarrier) {
+  LoadLevel(4);
+  auto barriers = [] {
+    int n = 0;
+    for (const auto& w : WallTemplates) n += w->name == "barrier";
+    return n;
+  };
+  ASSERT_EQ(barriers(), 3);
+  Ticket = 2;  // found in the square
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  Ticket = 1;  // and one spent there
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  EXPECT_EQ(barriers(), 3);
+
+  WalkThroughDoor(1, 2);
+  ASSERT_EQ(CurrentArea, 2);
+  RunLevelScripts();
+  Ticket = 0;  // the gate took it
+  RunLevelScripts();
+  EXPECT_EQ(barriers(), 0);
+  for (const auto& w : WallList) EXPECT_NE(w->name, "barrier");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Level 3 of the demo world, the Lake: the caves lead there, the deep lake
 // waves, bubbles and rains from its first frame, the diving bell is boarded
 // from its dock, steered and left by the world's keyboard script, and the far dock
-// is climbed from the water to the exit door.
+// is climbed from the water to the exit door to the town.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,9 +122,9 @@ TEST_F(LakeDemoTest, TheFarDockIsClimbedFromTheWaterAndItsDoorLeadsOn) {
   InjectKey(VK_RIGHT, false);
   Tap(VK_DOWN);  // use at the door
   EXPECT_EQ(HeroHide, HERO_EXIT_DOOR);
-  EXPECT_EQ(ExitId, 1);
+  EXPECT_EQ(ExitId, 4);
   for (int i = 0; i < 300 && Level == 3; ++i) Frames(1);
-  EXPECT_EQ(Level, 1) << "the level after the lake";
+  EXPECT_EQ(Level, 4) << "the town";
 }
 
 }  // namespace

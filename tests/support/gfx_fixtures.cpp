@@ -4,11 +4,15 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <utility>
+
+#include "core/records.h"
+#include "world/world_state.h"
 
 extern "C" {
 #include <jpeglib.h>
@@ -268,4 +272,16 @@ TImagePtr BoxImage(int w, int h, bool centred) {
     SetTransparentColor(0, 0, 0);
   }
   return slot;
+}
+
+void LoadTestSubjectPictures(int count, int w, int h, int lastFrame,
+                             const std::vector<int>& missing) {
+  SubjectKindCount = count;
+  SubjectImages.assign(static_cast<size_t>(count) + 1, nullptr);
+  SubjectFrames.assign(static_cast<size_t>(count) + 1, 0);
+  for (int k = 1; k <= count; ++k) {
+    if (std::find(missing.begin(), missing.end(), k) != missing.end()) continue;
+    SetAt(SubjectImages, k, BoxImage(w, h));
+    SetAt(SubjectFrames, k, lastFrame);
+  }
 }

@@ -71,3 +71,8 @@ class CanvasTest : public ::testing::Test {
 // A picture of one w x h cell (an opaque PNG loaded from a scratch file);
 // pictures are cached by size. The handle is centred when centred is true.
 TImagePtr BoxImage(int w, int h, bool centred = true);
+
+// Character pictures 1..count as the level start loads them: each a w x h
+// box whose last frame is lastFrame; kinds listed in missing have no picture.
+void LoadTestSubjectPictures(int count, int w, int h, int lastFrame,
+                             const std::vector<int>& missing = {});

@@ -1,6 +1,7 @@
 """Pictures of the demo installation: the art of world 0 ("meadow": wall and
-background tiles, the background pictures, an item override and the two quest
-pictures), the 25 cup pictures and the two logos.
+background tiles, the background pictures, an item override, the two quest
+pictures, the enemies and the Town's characters), the 25 cup pictures and
+the two logos.
 
 Run with the Debian interpreter: /usr/bin/python3 tools/assetgen/gen_world.py
 Outputs land under data/ and are committed. Every world and cup picture is
@@ -18,6 +19,7 @@ from PIL import Image
 
 import style
 import world_lake
+import world_subjects
 from style import BLACK, PALETTE, Canvas, c, darker, lighter
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -506,8 +508,8 @@ def make_logos():
 def check():
     """Every masked picture keeps pure black for transparency only."""
     for folder in ("world/meadow/tile", "world/meadow/btile", "world/meadow/use",
-                   "world/meadow/bin", "world/meadow/monstr", "world/meadow/veh",
-                   "world/meadow/bag", "cup"):
+                   "world/meadow/bin", "world/meadow/monstr", "world/meadow/subj",
+                   "world/meadow/veh", "world/meadow/bag", "cup"):
         for name in sorted(os.listdir(os.path.join(DATA, folder))):
             if not name.endswith(".png"):
                 continue
@@ -528,6 +530,7 @@ def main():
     make_quest()
     make_enemies()
     world_lake.make_lake(save_masked, save_jpeg, enemy_sheet, vertical_gradient, hills)
+    world_subjects.make_subjects(save_masked)
     make_cups()
     make_logos()
     check()
