@@ -3,6 +3,8 @@
 // swum in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "sim/demo_level_fixture.h"
 #include "sim/sim.h"
@@ -11,6 +13,26 @@
 namespace {
 
 using HeroDemoTest = DemoLevelTest;
+
+// A newcomer holding right from the start walks up the first stair and over
+// the grass blocks without a jump and without hanging on a ledge.
+TEST_F(HeroDemoTest, HoldingRightFromTheStartWalksOverTheFirstSteps) {
+  ASSERT_LT(HeroX, 200) << "at the start";
+  InjectKey(VK_RIGHT, true);
+  bool grabbed = false;
+  float onFloor = 0, highest = HeroY;
+  for (int i = 0; i < 400 && HeroX < 640; ++i) {
+    Frames(1);
+    grabbed = grabbed || HeroZahvat != 0;
+    highest = std::min(highest, HeroY);
+    if (HeroX < 300) onFloor = HeroY;
+  }
+  InjectKey(VK_RIGHT, false);
+  EXPECT_FALSE(grabbed) << "no step caught him by the ledge grab";
+  EXPECT_GT(HeroX, 640) << "past the steps, stuck at x " << HeroX;
+  EXPECT_NEAR(onFloor - highest, 64, 1.5)
+      << "he walked up onto the grass blocks, 64 above the floor";
+}
 
 TEST_F(HeroDemoTest, ThePillarIsClimbedByItsLedge) {
   PutHero(1545, 800);  // on the plank beside the pillar

@@ -278,6 +278,94 @@ TEST(WorldcChecks, FaultsAreReportedWithFileAndLine) {
   }
 }
 
+// Links the game follows only in play, in a world of two levels: each broken
+// one is refused at the line that names it, in the file that holds it.
+TEST(WorldcChecks, BrokenLinksAreRefusedAtTheirLine) {
+  // Lines 1-3 of each level: a hero start, area 1 and its floor.
+  const std::string head = "item start 100 880\narea name=A\nwall 1 100 968\n";
+  struct Case {
+    const char* what;
+    std::string level1, level2;  // line 4 on
+    std::string want;
+  };
+  const Case cases[] = {
+      {"exit door of the second level to a missing third", "", "zone exitdoor 900 890 id=3\n",
+       "levels/2.txt:4: exit door leads to level 3"},
+      {"gate 0 of the last level", "", "item exit 900 890\n",
+       "levels/2.txt:4: exit gate leads to level 3"},
+      {"door without its pair",
+       "item door 300 888 id=1\nitem door 600 888 id=2\nitem door 900 888 id=1\n", "",
+       "levels/1.txt:5: door pair 2 has only this one"},
+      {"a lone door away from the exit door", "",
+       "item door 300 888 id=9\nzone exitdoor 900 890 id=1\n",
+       "levels/2.txt:4: door pair 9 has only this one"},
+      {"a door's twin only in another level", "item door 300 888 id=1\n",
+       "item door 300 888 id=1\n", "levels/1.txt:4: door pair 1 has only this one"},
+      {"a pad's twin of the other pad kind", "",
+       "item telepad 300 888 id=4\nitem autotelepad 600 888 id=4\n",
+       "levels/2.txt:4: teleport pad pair 4 has only this one"},
+      {"mover path of one point", "",
+       "zone group 400 880 id=2\nzone path 400 880 id=2\nzone path 400 480 id=1\n"
+       "zone path 500 480 id=1\n",
+       "levels/2.txt:5: mover group 2 has a path of one point"},
+      {"starter of a group without a path", "zone starter 400 840 id=3\n", "",
+       "levels/1.txt:4: \"starter\" starts mover group 3, which has no"},
+      {"exit ride without a path", "", "zone exitdoor 900 890 id=1\nzone exitride 900 890 id=5\n",
+       "levels/2.txt:5: \"exitride\" starts mover group 5"},
+      {"TV teleport with no arrival", "zone arrival 500 500 id=1\nitem tv 300 880 id=2\n", "",
+       "levels/1.txt:5: TV teleport has no target: no \"zone arrival\" with id 2"},
+      {"challenge teleport with no arrival", "", "item challenge 300 880 id=1\n",
+       "levels/2.txt:4: challenge teleport has no target"},
+      {"hero-tele with no target", "zone teletarget 10 10 id=1\nscript s\nhero-tele 2\nend\n", "",
+       "levels/1.txt:6: \"hero-tele\" has no target: no \"zone teletarget\" with id 2"},
+      {"a target in the other level only", "script s\nenem-tele 1 7\nend\n",
+       "zone teletarget 10 10 id=7\n", "levels/1.txt:5: \"enem-tele\" has no target"},
+      {"part-new-trig with no target", "", "script s\npart-new-trig 5 10 3\nend\n",
+       "levels/2.txt:5: \"part-new-trig\" has no target"},
+      {"help naming an unknown block", "script s\nhelp howto\nend\n", "",
+       "levels/1.txt:5: \"help\": no script block named \"howto\""},
+      {"trigger naming a block of the other level", "item trigger 10 10 name=b\n",
+       "script b\nsound coin\nend\n", "levels/1.txt:4: no script block named \"b\""},
+      {"board line the set lacks", "", "item board 10 10 name=5\n",
+       "levels/2.txt:4: world text set \"board\" has no line 5"},
+      {"map title the world lacks", "", "zone worldmap 10 10\n",
+       "levels/2.txt:4: world map: world text set \"worldmap\" has no line 1"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    WriteFixture(t, {{"levels/1.txt", head + c.level1}, {"levels/2.txt", head + c.level2}});
+    WcDiag d;
+    EXPECT_FALSE(WcCompileWorld(t / "src", t / "out", d)) << c.what;
+    EXPECT_TRUE(Contains(d.errors, c.want)) << c.what << ": wanted\n  " << c.want << "\ngot\n"
+                                            << Joined(d.errors);
+    EXPECT_FALSE(std::filesystem::exists(t / "out/data.pak")) << c.what;
+  }
+}
+
+// The same links, each whole, including twins and targets in other areas.
+TEST(WorldcChecks, IntactLinksPass) {
+  TempFolder t;
+  WriteFixture(t, {{"lang/id.sss", "board\nworldmap\n"},
+                   {"lang/worldmap.sss", "worldmap\nISLE\n"},
+                   {"levels/1.txt",
+                    "script howto\ndraw-text 1 board 10 10\nend\n"
+                    "script s\nhelp howto\nhero-tele 4\nuse-tele key 4\nend\n"
+                    "item start 100 880\narea name=A\nwall 1 100 968\n"
+                    "item door 300 888 id=1\nitem telepad 500 888 id=2\n"
+                    "item tv 600 880 id=3\nitem challenge 700 880 id=3\n"
+                    "wall 1 400 880\nzone group 400 880 id=1\nzone starter 400 840 id=1\n"
+                    "zone path 400 880 id=1\nzone path 400 480 id=1\n"
+                    "item exit 1000 890\nzone worldmap 10 10\n"
+                    "area name=B\nitem door 200 888 id=1\nitem telepad 400 888 id=2\n"
+                    "zone arrival 500 880 id=3\nzone teletarget 600 880 id=4\n"},
+                   // A lone door on an exit door only opens: the zone ends the level.
+                   {"levels/2.txt",
+                    "item start 100 880\narea name=A\nwall 1 100 968\n"
+                    "item door 960 410 id=9\nzone exitdoor 960 410 id=1\n"}});
+  WcDiag d;
+  EXPECT_TRUE(WcCompileWorld(t / "src", t / "out", d)) << Joined(d.errors);
+}
+
 TEST(WorldcChecks, WorldAndMapFaults) {
   const std::string level = "item start 100 880\narea name=A\n";
   struct Case {
@@ -378,7 +466,7 @@ TEST(WorldcDemo, MeadowCompilesWithoutFaults) {
     EXPECT_EQ(size, b.size()) << lvl;
     EXPECT_EQ(stored, sum) << lvl;
   }
-  EXPECT_EQ(Slurp(t / "meadow/map.dat").size(), 4u + 2 * 16);
+  EXPECT_EQ(Slurp(t / "meadow/map.dat").size(), 4u + 4 * 16);
   for (const char* f : {"subj/init.dat", "blob/init.dat", "bin/init.dat", "bin/0.dat", "bin/1.dat",
                         "bin/0.png", "tile/pro.dat", "lang/id.sss", "lang/worldmap.sss",
                         "lang/board.sss", "back/back1.jpg", "tile/1.png"})

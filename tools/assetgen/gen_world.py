@@ -277,6 +277,36 @@ def make_cutscenes():
     img.alpha_composite(cv.final())
     save_jpeg(img, "world/meadow/cutscene/1.jpg")
 
+    # 2: the top of the Summit reached: the hero on the peak over the clouds,
+    # the last cup held up against the morning sky.
+    sky = vertical_gradient(1024, 768, PALETTE["sky"], PALETTE["sky_light"])
+    cv = Canvas(1024, 768, background=(0, 0, 0, 0))
+    rnd = random.Random(23)
+    cv.ellipse(120, 70, 260, 210, fill=rgba(PALETTE["cream"]), outline=False)
+    for _ in range(18):
+        x, y, r = rnd.uniform(0, 1024), rnd.uniform(470, 620), rnd.uniform(40, 90)
+        cv.ellipse(x - r, y - r * 0.5, x + r, y + r * 0.5, fill=rgba(PALETTE["white"], 230),
+                   outline=False)
+    hills(cv, 600, 40, 140, 0.6, darker(PALETTE["stone_dark"], 0.1))
+    # The peak: a rock cone with snow on its tip.
+    cv.polygon([(300, 768), (512, 330), (724, 768)], fill=rgba(PALETTE["stone_dark"]), width=4)
+    cv.polygon([(452, 453), (512, 330), (572, 453), (540, 430), (512, 455), (484, 430)],
+               fill=rgba(PALETTE["white"]), width=3)
+    # The hero on the tip, the cup over his head.
+    cv.rect(488, 250, 536, 330, fill=rgba(PALETTE["danger"]), radius=18, width=4)
+    cv.ellipse(480, 190, 544, 254, fill=rgba(PALETTE["white"]), width=4)
+    cv.ellipse(468, 172, 500, 204, fill=rgba(PALETTE["white"]), width=4)
+    cv.ellipse(524, 172, 556, 204, fill=rgba(PALETTE["white"]), width=4)
+    cv.rect(492, 110, 532, 150, fill=rgba(PALETTE["gold"]), radius=8, width=3)
+    cv.rect(504, 150, 520, 170, fill=rgba(PALETTE["gold"]), radius=3, width=3)
+    for k in range(5, 0, -1):
+        r = 20 + 14 * k
+        cv.ellipse(512 - r, 130 - r, 512 + r, 130 + r,
+                   fill=rgba(lighter(PALETTE["gold"], 0.4), 22), outline=False)
+    img = sky.convert("RGBA")
+    img.alpha_composite(cv.final())
+    save_jpeg(img, "world/meadow/cutscene/2.jpg")
+
 
 # ---------------------------------------------------------------------------
 # Item override: a clover coin for slot 26 (set 1). A world override of N cells

@@ -144,10 +144,32 @@ struct Checker {
                   std::to_string(n) + ".txt");
   }
 
-  void ScriptLine(int from, const std::string& l, const std::string& file, int line) {
+  void ScriptLine(const WcLevel& lv, const std::string& l, int line) {
+    const std::string& file = lv.file;
     std::vector<std::string> wd = ScriptWords(l);
     int n = 0;
-    if (wd[0] == "load-lvl" && PlainInt(wd[1], n)) Target(from, n, "\"load-lvl\"", file, line);
+    if (wd[0] == "load-lvl" && PlainInt(wd[1], n)) Target(lv.number, n, "\"load-lvl\"", file, line);
+    if (wd[0] == "help" && !wd[1].empty()) {
+      bool found = false;
+      for (auto& s : lv.scripts) found = found || s.name == wd[1];
+      if (!found) WcError(d, file, line, "\"help\": no script block named \"" + wd[1] + "\"");
+    }
+    // The words that move something to a teleport target, and which word
+    // holds the target's number.
+    static const struct {
+      const char* word;
+      int arg;
+    } teleWords[] = {{"hero-tele", 1}, {"use-tele", 2},      {"wall-tele", 2}, {"back-new", 2},
+                     {"enem-tele", 2}, {"part-new-trig", 3}, {"subj-tele", 2}};
+    for (auto& tw : teleWords)
+      if (wd[0] == tw.word && PlainInt(wd[tw.arg], n)) {
+        bool found = false;
+        for (auto& z : lv.zones) found = found || (z.tip == ZONE_TELE_TARGET && z.id == n);
+        if (!found)
+          WcError(d, file, line,
+                  "\"" + wd[0] + "\" has no target: no \"zone teletarget\" with id " +
+                      std::to_string(n));
+      }
     static const char* const textWords[] = {"area-text", "q-name1",    "q-name2",
                                             "talk",      "talk-pause", "text"};
     for (const char* tw : textWords)
@@ -217,6 +239,9 @@ struct Checker {
     }
     for (auto& z : lv.zones) {
       if (z.tip == ZONE_EXIT_DOOR) Target(lv.number, z.id, "exit door", f, z.line);
+      // The map shows line 1 of "worldmap" as its title.
+      if (z.tip == ZONE_WORLD_MAP && !texts.Has("worldmap", 1))
+        WcError(d, f, z.line, "world map: world text set \"worldmap\" has no line 1 (the title)");
       if (z.tip == ZONE_MUSIC && z.id >= 2 && !File("music/music " + std::to_string(z.id) + ".ogg"))
         WcError(d, f, z.line,
                 "music \"music/music " + std::to_string(z.id) + ".ogg\" does not exist");
@@ -226,8 +251,8 @@ struct Checker {
                 "background back/back" + std::to_string(z.id) + ".jpg does not exist");
     }
     for (auto& s : lv.scripts)
-      for (size_t i = 0; i < s.lines.size(); ++i)
-        ScriptLine(lv.number, s.lines[i], f, s.lineNos[i]);
+      for (size_t i = 0; i < s.lines.size(); ++i) ScriptLine(lv, s.lines[i], s.lineNos[i]);
+    WcCheckLevelLinks(lv, d);
   }
 };
 

@@ -173,6 +173,11 @@ bool WcLoadWorld(const std::string& srcDir, WcWorld& w, WcDiag& d);
 // exist; tiles, pictures, text lines and lists named by the levels exist.
 bool WcCheckWorld(const WcWorld& w, WcDiag& d);
 
+// The links inside one level (part of WcCheckWorld): every door and teleport
+// pad has its twin, every TV and challenge teleport its arrival zone, every
+// mover path two points or more and every starter of a group a path.
+void WcCheckLevelLinks(const WcLevel& lv, WcDiag& d);
+
 // ---------------------------------------------------------------------------
 // Writing.
 // ---------------------------------------------------------------------------
