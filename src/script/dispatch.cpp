@@ -44,7 +44,8 @@ const std::vector<ScriptCommand>& AllCommands() {
     for (const ScriptCommand& c : VehicleCommands()) v.push_back(c);
     for (const ScriptCommand& c : LocatorCommands()) v.push_back(c);
     for (const ScriptCommand& c : WorldObjectCommands()) v.push_back(c);
-    for (const ScriptCommand& c : AwaitingCommands()) v.push_back(c);
+    for (const ScriptCommand& c : DrawCommands()) v.push_back(c);
+    for (const ScriptCommand& c : EnemyCommands()) v.push_back(c);
     return v;
   }();
   return all;

@@ -39,11 +39,10 @@ std::span<const ScriptCommand> VehicleCommands();
 // "use-", "wall-", "back-" and "part-" families.
 std::span<const ScriptCommand> LocatorCommands();
 std::span<const ScriptCommand> WorldObjectCommands();
-// The words whose handlers are not built yet. Each does nothing and reports
-// "unimplemented WORD" the first time it runs; ForgetUnimplementedReports
-// lets every word report again.
-std::span<const ScriptCommand> AwaitingCommands();
-void ForgetUnimplementedReports();
+// The drawing words (draw_words.cpp) and the enemy and boss words
+// (enemy_words.cpp).
+std::span<const ScriptCommand> DrawCommands();
+std::span<const ScriptCommand> EnemyCommands();
 // The handler of a command word (exact and case-sensitive); null when the
 // word is no command.
 ScriptHandler FindScriptCommand(const std::string& word);
@@ -133,7 +132,7 @@ const ZType* FindTeleTarget(int target);
 constexpr int kScriptParticleLimit = 4000;  // particles alive, for the spawning words
 constexpr int kScriptItemLimit = 2000;      // live items, for "use-new"
 constexpr int kScriptBackLimit = 10000;     // background templates, for "back-new"
-constexpr int kScriptSubjectLimit = 1000;  // characters of the level, for "subj-new"
+constexpr int kScriptSubjectLimit = 1000;   // characters of the level, for "subj-new"
 
 // ---------------------------------------------------------------------------
 // The runners (runner.cpp, scriptfiles.cpp). Each resets SkipDepth when it
@@ -159,8 +158,7 @@ void ApplyCupScripts();
 void ShowCutscene(int n);
 // The help page running block name.
 void ShowHelp(const std::string& name);
-// Drops every kept script line and file and forgets the unimplemented words
-// already reported (tests).
+// Drops every kept script line and file (tests).
 void ClearScriptCaches();
 void ClearBlockLineCache();
 

@@ -167,5 +167,4 @@ void ShowHelp(const std::string& name) {
 void ClearScriptCaches() {
   gFileLines.clear();
   ClearBlockLineCache();
-  ForgetUnimplementedReports();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "platform/platform.h"
 #include "render/text.h"
 #include "script/script.h"
 #include "script/script_state.h"
@@ -205,6 +206,45 @@ TEST_F(DemoScripts, TheTownsTicketGateClearsTheBarrier) {
   RunLevelScripts();
   EXPECT_EQ(barriers(), 0);
   for (const auto& w : WallList) EXPECT_NE(w->name, "barrier");
+}
+
+// The world's "draw" script puts the caves' hint over the HUD; its
+// "progress" script shows the cups won and the secret on the pause panel.
+TEST_F(DemoScripts, TheDrawAndProgressScriptsDrawTheWorldsOwnPictures) {
+  ASSERT_TRUE(OpenDisplay(1024, 768, 0, 60, 0));
+  ScreenScale = 1;
+  LoadLevel(2);
+  auto cleared = [] {
+    SetColorRGB(0, 0, 0);
+    FillRect(0, 0, 1024, 768);
+    SetColorRGB(255, 255, 255);
+  };
+  // Whether anything is drawn within 12 pixels of (x, y).
+  auto lit = [](int x, int y) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadCanvas(&rgba, &w, &h)) return false;
+    for (int py = y - 12; py <= y + 12; ++py)
+      for (int px = x - 12; px <= x + 12; ++px) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(py) * w + px) * 4];
+        if (p[0] + p[1] + p[2] > 0) return true;
+      }
+    return false;
+  };
+  cleared();
+  RunBinScript("draw");
+  EXPECT_TRUE(lit(70, 650));  // the slime
+  EXPECT_EQ(GetDrawRotation(), 0);
+
+  cleared();
+  CupImages[1] = LoadImageFile(CurrentDirectory() + "/cup/1.png");
+  Cup[1] = 1;
+  Great = 1;
+  RunBinScript("progress");
+  EXPECT_TRUE(lit(432, 255));   // cup 1
+  EXPECT_FALSE(lit(472, 255));  // cup 2 is not won
+  EXPECT_TRUE(lit(400, 300));   // the great treasure
+  CloseDisplay();
 }
 
 }  // namespace

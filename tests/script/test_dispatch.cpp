@@ -2,6 +2,7 @@
 // assignment rule, the "l-" and "g-" variables and the setters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -115,50 +116,28 @@ TEST_F(ScriptDispatch, FlowWords) {
 // A word whose handler is not built reports itself the first time it runs,
 // however the line reaches it; a built word, an unknown word or a skipped
 // line reports nothing.
-TEST_F(ScriptDispatch, HandlerlessWordsReportOnce) {
-  std::set<std::string> awaiting;
-  for (const ScriptCommand& c : AwaitingCommands()) awaiting.insert(c.word);
-  ASSERT_FALSE(awaiting.empty());
-  ASSERT_TRUE(awaiting.count("enem-new"));
-  ASSERT_TRUE(awaiting.count("draw-text"));
-
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(RunScriptLine("enem-new 5 100 200 "), 0);
-    EXPECT_EQ(ExecScriptCommand("enem-new", "5", "", "", ""), 0);
-  }
-  EXPECT_EQ(RunScriptLine("draw-text 1 2 "), 0);
-  EXPECT_EQ(events.Count("unimplemented enem-new"), 1);
-  EXPECT_EQ(events.Count("unimplemented draw-text"), 1);
-
-  // Inside a failed test the line does not run.
-  EXPECT_EQ(RunScriptLine("if score = 99 "), 0);
-  EXPECT_EQ(RunScriptLine("set-scale 2 "), 0);
-  EXPECT_EQ(RunScriptLine("end if "), 0);
-  EXPECT_EQ(events.Count("unimplemented set-scale"), 0);
-
-  events.clear();
+// Every word has its handler, and each takes what a level may give it: an
+// assignment, no words at all, negative numbers, numbers too large and
+// words that are no numbers.
+TEST_F(ScriptDispatch, EveryCommandWordTakesOddAndMissingWords) {
+  const std::array<std::array<const char*, 4>, 4> args = {{{"=", "1", "", ""},
+                                                           {"", "", "", ""},
+                                                           {"-1", "-1", "-1", "-1"},
+                                                           {"99999999999", "x", "$", "%"}}};
   // A held Enter closes the modal talk bubble of "talk-pause".
   Hooks().onFrame = [](int64_t) { InjectKey(VK_RETURN, true); };
-  for (const ScriptCommand& c : ScriptCommandTable()) {
-    if (awaiting.count(c.word)) continue;
-    ExecScriptCommand(c.word, "=", "1", "", "");
-    SkipDepth = 0;
+  for (const auto& a : args) {
+    for (const ScriptCommand& c : ScriptCommandTable()) {
+      ScreenMode = "game";
+      ExecScriptCommand(c.word, a[0], a[1], a[2], a[3]);
+      SkipDepth = 0;
+    }
   }
   Hooks().onFrame = nullptr;
   InjectKey(VK_RETURN, false);
   ClearKeys();
   for (const char* w : {"l-1", "g-1", "Score", "no-such-word"})
-    ExecScriptCommand(w, "=", "1", "", "");
-  for (const std::string& e : events) EXPECT_NE(e.rfind("unimplemented", 0), 0u) << e;
-
-  // Every handler-less word reports under its own name, those already
-  // reported not again.
-  events.clear();
-  for (const std::string& w : awaiting) ExecScriptCommand(w, "", "", "", "");
-  for (const std::string& w : awaiting) {
-    const bool reported = w == "enem-new" || w == "draw-text";
-    EXPECT_EQ(events.Count("unimplemented " + w), reported ? 0 : 1) << w;
-  }
+    EXPECT_EQ(ExecScriptCommand(w, "=", "1", "", ""), 0) << w;
 }
 
 TEST(ScriptAssignment, Operators) {

@@ -401,6 +401,9 @@ TEST(WorldcChecks, WorldAndMapFaults) {
       {"world script loading a missing level",
        {{"item/3.sss", "sound coin\nload-lvl 12\n"}},
        "item/3.sss:2: \"load-lvl\" leads to level 12"},
+      {"world script drawing a line its set lacks",
+       {{"bin/draw.sss", "/ overlay\ndraw-text 4 board 10 10\n"}},
+       "bin/draw.sss:2: world text set \"board\" has no line 4"},
   };
   for (const Case& c : cases) {
     TempFolder t;

@@ -170,8 +170,14 @@ struct Checker {
                   "\"" + wd[0] + "\" has no target: no \"zone teletarget\" with id " +
                       std::to_string(n));
       }
-    static const char* const textWords[] = {"area-text", "q-name1",    "q-name2",
-                                            "talk",      "talk-pause", "text"};
+    TextLine(wd, file, line);
+  }
+
+  // The words that show line n (word 2) of a world text set (word 3).
+  void TextLine(const std::vector<std::string>& wd, const std::string& file, int line) {
+    static const char* const textWords[] = {"area-text",  "q-name1", "q-name2",  "talk",
+                                            "talk-pause", "text",    "draw-text"};
+    int n = 0;
     for (const char* tw : textWords)
       if (wd[0] == tw && PlainInt(wd[1], n) && !texts.Has(wd[2], n))
         WcError(d, file, line, "world text set \"" + wd[2] + "\" has no line " + std::to_string(n));
@@ -379,7 +385,7 @@ bool WcCheckWorld(const WcWorld& w, WcDiag& d) {
       WcError(d, "map.txt", s.line,
               "sign of stage " + std::to_string(s.stage) + ": that level has no source");
 
-  // World scripts copied as they are may load levels too.
+  // World scripts copied as they are may load levels and show texts too.
   for (auto& f : w.copied) {
     if (f.size() < 4 || f.substr(f.size() - 4) != ".sss" || f.rfind("lang/", 0) == 0) continue;
     std::string body;
@@ -391,6 +397,7 @@ bool WcCheckWorld(const WcWorld& w, WcDiag& d) {
       if (wd[0] == "load-lvl" && PlainInt(wd[1], n) && n != 0 && !c.levels.count(n))
         WcError(d, f, static_cast<int>(i + 1),
                 "\"load-lvl\" leads to level " + std::to_string(n) + ", which has no source");
+      c.TextLine(wd, f, static_cast<int>(i + 1));
     }
   }
   return d.errors.size() == before;
