@@ -225,7 +225,8 @@ static bool SetUpItem(IType& it, const RIType& t, int count) {
       it.a = Phase(7);
       break;
     case ITEM_VEHICLE:  // parked: boarded at once when the hero stands on it
-      if (BoxesOverlap(RectImage, Int(HeroX), Int(HeroY), RectImage, it.idx, it.idy, 8))
+      if (BoxesOverlap(RectImage, Int(HeroX), Int(HeroY), RectImage, it.idx, it.idy, 8) &&
+          VehicleUsable(it.id))
         SetVehicleMode(1, it.id, it.idx, it.idy);
       else
         SpawnParticle(PARTICLE_PARKED_VEHICLE, it.idx, it.idy, it.id, "");

@@ -376,7 +376,8 @@ Outcome FinishLine(PType& p, const TImagePtr& heroPicture) {
 Outcome ParkedVehicle(PType& p, const TImagePtr&) {
   if (HitUse != 1 || !Touches(HeroBoxImage, HeroX, HeroY, RectImage, p.x, p.y, 8)) return KEEP;
   SetVehicleMode(1, p.vid, Int(p.x), Int(p.y));
-  return REMOVE;
+  // A vehicle that cannot be boarded stays parked.
+  return HeroHide == HERO_IN_VEHICLE ? REMOVE : KEEP;
 }
 
 Outcome MovingBouncer(PType& p, const TImagePtr&) {

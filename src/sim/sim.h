@@ -106,15 +106,31 @@ void StartMoverSegment(int group, int n);
 // The hero rides the area's exit mover out (walking out, the exit door).
 void StartExitRide();
 
-// Vehicle mode and water.
-// Boards (enter 1) or leaves (any other value) vehicle id at (x, y).
+// Vehicle mode (vehicle.cpp).
+// Boards (enter 1) or leaves (any other value) vehicle id at (x, y); leaving
+// parks the vehicle as a particle where the hero is. Boarding a vehicle that
+// is not usable does nothing: the hero stays on foot.
 void SetVehicleMode(int enter, int id, int x, int y);
-// The bubbles, rain and snow of the area just entered.
-void SpawnAmbientParticles();
+// 1..20 with a collision picture in the world: without one the vehicle would
+// pass through every wall and touch nothing. One without a body is ridden
+// unseen.
+bool VehicleUsable(int id);
+// Every frame in state 2, in this order: the control scripts by input mode,
+// the move with its wall bounces, the animation of rider and body.
 void UpdateVehicleControl();
 void MoveVehicle();
 void AnimateVehicle();
+
+// Water and weather (water.cpp, weather.cpp).
+// A WaterLevel of this or more means the area has no water.
+inline constexpr int kNoWaterLevel = 1100;
+// Every game frame: the wave of the surface, the bubbles and the top-up of
+// rain and snow.
 void UpdateWater();
+// One drop and one flake more while fewer than Rain and Snow are alive.
+void TopUpWeather();
+// The bubbles, rain and snow of the area just entered.
+void SpawnAmbientParticles();
 
 // ---------------------------------------------------------------------------
 // Items (items.cpp, items_pickup.cpp, items_spawn.cpp)

@@ -206,6 +206,7 @@ TEST_F(AreaTest, ReenteringRestoresTemplatesButNotConsumedOnesOrLiveChanges) {
 
 TEST_F(AreaTest, VehicleKindsNeverStayLiveItems) {
   const int x = kArea2X + 500;
+  SetAt(VehicleImages, 3, 2, BoxImage(40, 40));
   AddToArea(ItemTemplates, {.x = x, .y = 800, .tip = 40, .id = 3});  // under the hero: boarded
   AddToArea(ItemTemplates,
             {.x = x + 300, .y = 800, .tip = 40, .id = 4});  // elsewhere: a parked vehicle

@@ -38,7 +38,7 @@ TEST_F(LiftRoomTest, TheLiftCarriesTheHeroUpAndTheExitPlatformRidesHimOut) {
       EXPECT_EQ(ExitRideMoving, 1);
     }
   }
-  EXPECT_EQ(Level, 1) << "the way on, for now, is the meadow";
+  EXPECT_EQ(Level, 3) << "the way on, to the lake";
   EXPECT_GT(frames, 119) << "the door, then the platform's ride";
 }
 

@@ -395,6 +395,7 @@ TEST_F(ParticleUpdateTest, TheBouncerMovesBouncesTheHeroAndFlingsCoins) {
 }
 
 TEST_F(ParticleUpdateTest, AParkedVehicleIsBoardedOnlyOnTheUsePress) {
+  SetAt(VehicleImages, 3, 2, BoxImage(40, 40));
   auto car = Spawn(8, kHeroX, kHeroY, 3);
   auto farCar = Spawn(8, 0, 0, 4);
   Run(5);

@@ -18,6 +18,7 @@ import random
 from PIL import Image
 
 import style
+import world_lake
 import world_subjects
 from style import BLACK, PALETTE, Canvas, c, darker, lighter
 
@@ -537,7 +538,8 @@ def make_logos():
 def check():
     """Every masked picture keeps pure black for transparency only."""
     for folder in ("world/meadow/tile", "world/meadow/btile", "world/meadow/use",
-                   "world/meadow/bin", "world/meadow/monstr", "world/meadow/subj", "cup"):
+                   "world/meadow/bin", "world/meadow/monstr", "world/meadow/subj",
+                   "world/meadow/veh", "world/meadow/bag", "cup"):
         for name in sorted(os.listdir(os.path.join(DATA, folder))):
             if not name.endswith(".png"):
                 continue
@@ -557,6 +559,7 @@ def main():
     make_clover()
     make_quest()
     make_enemies()
+    world_lake.make_lake(save_masked, save_jpeg, enemy_sheet, vertical_gradient, hills)
     world_subjects.make_subjects(save_masked)
     make_cups()
     make_logos()
