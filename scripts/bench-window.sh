@@ -20,6 +20,7 @@
 #
 # usage: scripts/bench-window.sh [BUILD_DIR]
 #   RUNS=3 SECONDS_PER_RUN=20   runs per scene and seconds measured per run
+#   LOGO_WAIT=12   seconds the logo show is given before the name is typed
 #   RENDERER=software   the value of SDL_RENDER_DRIVER for the game
 #                       ("" leaves the game's own choice)
 set -uo pipefail
@@ -134,6 +135,8 @@ run_scene() {
   at=$(sed -n 's/^first 0*\([0-9]*\) *$/\1/p' "$WORK/present.log" 2>/dev/null)
   [[ -n $at ]] && first=$(awk -v a="$at" -v l="$launch" 'BEGIN { printf "%.3f", (a - l) / 1e9 }')
   if [[ -n $window ]]; then
+    # The logo show first: each logo holds for five seconds unless confirmed.
+    sleep "${LOGO_WAIT:-12}"
     # A first run asks for the player's name; then the title. SDL may have
     # replaced its first window by then: the newest one is the game's.
     window=$(DISPLAY=$DISPLAY_NAME xdotool search --name Zalvora | tail -n1)
@@ -199,9 +202,13 @@ for scene in title level; do
 done
 
 if [[ -x $HEADLESS && -f $ROOT/tests/bench/hero_walk.input ]]; then
-  mkdir -p "$WORK/user"
+  # The installation without its logo list (a show of 26 blank frames), the
+  # walk's frames moved on by those.
+  mkdir -p "$WORK/user" "$WORK/install/logo"
+  for part in world lang cup; do ln -s "$BUILD/$part" "$WORK/install/$part"; done
+  awk '/^[0-9]/ { $1 += 26 } { print }' "$ROOT/tests/bench/hero_walk.input" >"$WORK/walk.input"
   echo "headless runner, hero-walk input (1700 frames, software renderer, dummy drivers):"
-  "$HEADLESS" --install "$BUILD" --user "$WORK/user" --start \
-    --input "$ROOT/tests/bench/hero_walk.input" --frames 1700 --bench 2>/dev/null |
+  "$HEADLESS" --install "$WORK/install" --user "$WORK/user" --start \
+    --input "$WORK/walk.input" --frames 1726 --bench 2>/dev/null |
     grep -E '^(update|draw)-us' | sed 's/^/  /'
 fi

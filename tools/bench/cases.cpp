@@ -3,8 +3,12 @@
 // of the headless runner on the same walk; the enemies of a crowded cave; the
 // scripted characters of a cave and the blocks that look them up; a busy area
 // of mover groups, bags and weather.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -282,12 +286,43 @@ bool ScriptBlocks(std::vector<BenchFigure>& out) {
 // runner-frame: the headless runner on the hero walk, from the first start's
 // name entry on: its own per-frame figures (update, draw, the whole frame).
 
+// The built installation without its logo list, whose show is then 26 blank
+// frames: the hero walk's frames count from its end.
+constexpr int kBlankLogoShowFrames = 26;
+
+bool InstallWithoutLogos(const std::string& dir) {
+  for (const char* part : {"world", "lang", "cup"}) {
+    const std::string from = BenchBuildDir() + "/" + part;
+    if (symlink(from.c_str(), (dir + "/" + part).c_str()) != 0) return false;
+  }
+  return mkdir((dir + "/logo").c_str(), 0755) == 0;
+}
+
+// The input script with every event moved on by `by` frames.
+bool ShiftedInput(const std::string& from, const std::string& to, int by) {
+  std::ifstream in(from);
+  std::ofstream out(to);
+  if (!in || !out) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t digits = line.find_first_not_of("0123456789");
+    if (digits != 0 && !line.empty())
+      line = std::to_string(std::atoi(line.c_str()) + by) + line.substr(digits);
+    out << line << "\n";
+  }
+  return static_cast<bool>(out);
+}
+
 bool RunnerFrame(std::vector<BenchFigure>& out) {
-  BenchTempFolder user;
+  BenchTempFolder user, install;
+  const std::string input = user.Path() + "/hero_walk.input";
   std::string text;
-  if (!RunAndCapture({BenchHeadlessExe(), "--install", BenchBuildDir(), "--user", user.Path(),
-                      "--start", "--input", BenchSourceDir() + "/tests/bench/hero_walk.input",
-                      "--frames", "1700", "--bench"},
+  if (!InstallWithoutLogos(install.Path()) ||
+      !ShiftedInput(BenchSourceDir() + "/tests/bench/hero_walk.input", input,
+                    kBlankLogoShowFrames) ||
+      !RunAndCapture({BenchHeadlessExe(), "--install", install.Path(), "--user", user.Path(),
+                      "--start", "--input", input, "--frames",
+                      std::to_string(1700 + kBlankLogoShowFrames), "--bench"},
                      &text)) {
     std::fprintf(stderr, "runner-frame: %s failed\n", BenchHeadlessExe().c_str());
     return false;
