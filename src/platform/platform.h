@@ -101,6 +101,13 @@ class TList {
       if (n->value && test(*n->value)) return n->value.get();
     return nullptr;
   }
+  // Every live record in order, walked the same way: only for walks whose
+  // visitor never adds or removes records.
+  template <class Visitor>
+  void Visit(Visitor&& visit) const {
+    for (Node* n = head_->next.get(); n && n != head_.get(); n = n->next.get())
+      if (n->value) visit(*n->value);
+  }
   bool Contains(const T* v) const {
     for (auto n = head_->next; n != head_; n = n->next)
       if (n->value.get() == v) return true;

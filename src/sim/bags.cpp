@@ -43,24 +43,24 @@ void MoveBagAcross(IType& bag, int oldX) {
     bag.sx = -bag.sx;
   }
   // A bag it runs into is pushed on at half the speed, and it bounces back.
-  for (const auto& other : ItemList) {
-    if (other->tip != ITEM_BAG || other.get() == &bag || !BoxesOfBagsTouch(bag, *other)) continue;
-    other->sx = bag.sx * 0.5f;
+  ItemList.Visit([&](IType& other) {
+    if (other.tip != ITEM_BAG || &other == &bag || !BoxesOfBagsTouch(bag, other)) return;
+    other.sx = bag.sx * 0.5f;
     bag.x = static_cast<float>(oldX);
     bag.sx = -bag.sx;
     if (std::abs(bag.sx) > 1) PlaySfx("list", 0);
-  }
+  });
 }
 
 void MoveBagDown(IType& bag, int oldY) {
   bag.y += bag.sy;
   if (BagHitsWall(bag) != 0) LandBag(bag, oldY);
   // Bags stack: one falling onto another rests on it.
-  for (const auto& other : ItemList) {
-    if (other->tip != ITEM_BAG || other.get() == &bag) continue;
-    if (!(bag.sy >= 0) || !(bag.y < other->y) || !BoxesOfBagsTouch(bag, *other)) continue;
+  ItemList.Visit([&](IType& other) {
+    if (other.tip != ITEM_BAG || &other == &bag) return;
+    if (!(bag.sy >= 0) || !(bag.y < other.y) || !BoxesOfBagsTouch(bag, other)) return;
     LandBag(bag, oldY);
-  }
+  });
 }
 
 void ApplyBagWater(IType& bag) {

@@ -86,6 +86,10 @@ int CollideWalls(const TImagePtr& image, int x, int y, int vy, int margin, int c
     if (w.hide == 2 || w.pro == 1) return false;
     const TImagePtr& picture = WallPicture(w);
     if (!picture) return false;
+    // Most walls lie off to the side: their width alone rules them out.
+    const int64_t width = static_cast<int64_t>(ImageCellWidth(picture)) - margin;
+    const int64_t left = Int(Int(w.x) - static_cast<double>(width) * 0.5);
+    if (mover.left > left + width || mover.left + mover.width < left) return false;
     int kind = At(WallKinds, w.tip);
     if (kind != WALL_BREAKABLE && kind != WALL_PLATFORM) kind = WALL_SOLID;
     // Without chi a breakable wall blocks like any other.
