@@ -205,7 +205,9 @@ void MoveVertically() {
     HeroColl = 1;
     JumpForm = 0;
     if (Frozen())
-      HeroSy = static_cast<float>(RandomKnockback(Int(HeroY), LastWallY, 0) * HeroIce * 0.01);
+      // In reals: a script may set the ice to any whole number.
+      HeroSy = static_cast<float>(static_cast<double>(RandomKnockback(Int(HeroY), LastWallY, 0)) *
+                                  HeroIce * 0.01);
     return;
   }
   if (LaunchLock == 0) {

@@ -115,6 +115,22 @@ class HeroTest : public SimTest {
   }
 };
 
+// A frozen hero landing bounces back up by his ice: a knock of 3 to 5 times
+// HeroIce / 100 (the frame's own tick already taken off), whatever whole
+// number a script gave the ice.
+TEST_F(HeroTest, AFrozenHeroBouncesOffTheFloorByHisIce) {
+  for (int ice : {100, 50, INT32_MAX - 1}) {
+    SCOPED_TRACE(ice);
+    PlaceHero(100, kRestY - 4);
+    HeroHide = HERO_FROZEN;
+    HeroIce = ice;
+    HeroSy = 5;
+    Frames(1);
+    const double knock = HeroSy / ((ice - 1.0) * 0.01);
+    EXPECT_TRUE(knock <= -2.99 && knock >= -5.01) << HeroSy;
+  }
+}
+
 TEST_F(HeroTest, StandsOnTheFloorAndWalksAtTwiceHisSpeed) {
   Frames(30);
   EXPECT_FLOAT_EQ(HeroY, kRestY);
