@@ -93,14 +93,16 @@ static void Shove(SbType& s) {
     p->xx = static_cast<float>(Knock(p->x, s.x));
     p->yy = static_cast<float>(Knock(p->y, s.y));
   }
-  for (const auto& o : SubjectList) {
-    if (o.get() == &s || o->Hide != 0 || o->Area != s.Area) continue;
-    if (!Touches(s, o->image, o->x, o->y)) continue;
-    s.sy = static_cast<float>(Knock(s.y, o->y));
-    s.sx = static_cast<float>(Knock(s.x, o->x));
-    o->sy = static_cast<float>(Knock(o->y, s.y));
-    o->sx = static_cast<float>(Knock(o->x, s.x));
-  }
+  // Every character against every other, each frame: walked without taking
+  // a reference to each (the shove adds and removes none).
+  SubjectList.Visit([&](SbType& o) {
+    if (&o == &s || o.Hide != 0 || o.Area != s.Area) return;
+    if (!Touches(s, o.image, o.x, o.y)) return;
+    s.sy = static_cast<float>(Knock(s.y, o.y));
+    s.sx = static_cast<float>(Knock(s.x, o.x));
+    o.sy = static_cast<float>(Knock(o.y, s.y));
+    o.sx = static_cast<float>(Knock(o.x, s.x));
+  });
 }
 
 static bool HitsWall(const SbType& s) {
