@@ -158,14 +158,15 @@ void DrawOxygenMeter() {
 }
 
 void DrawSceneText(const std::string& text, int x, int y) {
-  DrawBitmapText(0, text, static_cast<float>(x - ViewX - 100), static_cast<float>(y - ViewY + 50),
-                 12, 2);
+  // In reals: a script may place a text anywhere.
+  DrawBitmapText(0, text, static_cast<float>(static_cast<double>(x) - ViewX - 100),
+                 static_cast<float>(static_cast<double>(y) - ViewY + 50), 12, 2);
 }
 
 void DrawTalkBubble(const std::string& text, int x, int y, float alpha) {
   const int n = static_cast<int>(text.size());
-  const double cx = x + 40;
-  const double cy = Int(y - 60);
+  const double cx = static_cast<double>(x) + 40;  // a script may put the speaker anywhere
+  const double cy = Int(static_cast<double>(y) - 60);
   const double w = n * 12 + 10;
   const double h = 20;
   SetTint();
