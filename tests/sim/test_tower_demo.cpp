@@ -4,6 +4,7 @@
 // and the Belfry's keeper shows his bar on the quest panel.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
 #include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
