@@ -62,13 +62,7 @@ int CmdCabArrival(const ScriptWords&) {
 
 // Back to the spot the challenge started from, with the room won.
 int CmdEndShow(const ScriptWords&) {
-  HeroX = SavedX;
-  HeroY = SavedY;
-  HeroHide = HERO_NORMAL;
-  HeroHideSaved = HERO_NORMAL;
-  AwardRating(1);
-  SetHeroAct(ACT_DOOR_OUT, 1);
-  EnterArea();
+  WinChallengeAndReturn();
   return 0;
 }
 

@@ -363,13 +363,7 @@ Outcome FinishLine(PType& p, const TImagePtr& heroPicture) {
   // Only the vertical distance counts: the line is tested at the hero's x.
   if (!Touches(FinishImage, HeroX, p.y, heroPicture, HeroX, HeroY, 8)) return KEEP;
   HeroZahvat = 0;
-  HeroX = SavedX;
-  HeroY = SavedY;
-  HeroHide = HERO_NORMAL;
-  HeroHideSaved = HERO_NORMAL;
-  AwardRating(1);
-  SetHeroAct(ACT_DOOR_OUT, 1);
-  EnterArea();  // drops every particle, this one included
+  WinChallengeAndReturn();  // the area entry drops every particle, this one included
   return LIST_CHANGED;
 }
 

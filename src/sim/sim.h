@@ -95,6 +95,9 @@ extern int KnowScriptActive;
 void UpdateZones();
 // Ends a running challenge of the area with a result (-1 lost, 0 draw, 1 won).
 void AwardRating(int result);
+// The challenge won by a script or the road's finish line: back to the spot
+// the room was entered from, rated, the area entered again at once.
+void WinChallengeAndReturn();
 // Clears the scripted input flags.
 void ClearAutoInput();
 

@@ -433,6 +433,16 @@ void ClearAutoInput() {
   AutoRight = 0;
 }
 
+void WinChallengeAndReturn() {
+  HeroX = SavedX;
+  HeroY = SavedY;
+  HeroHide = HERO_NORMAL;
+  HeroHideSaved = HERO_NORMAL;
+  AwardRating(1);
+  SetHeroAct(ACT_DOOR_OUT, 1);
+  EnterArea();
+}
+
 void AwardRating(int result) {
   std::shared_ptr<ZType> zone;
   for (const auto& z : ZoneList) {
