@@ -4,6 +4,8 @@
 // and the Belfry's keeper shows his bar on the quest panel.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/core_state.h"
 #include "core/kinds.h"
 #include "core/records.h"
@@ -89,6 +91,35 @@ TEST_F(TowerDemoTest, TheBellRoomsClockRunningOutIsRated) {
   Frames(2);
   EXPECT_EQ(CurrentArea, 1);
   EXPECT_NEAR(HeroX, 1000, 30) << "back at the gate";
+}
+
+// The ball sent into every bumper before the clock runs out wins the room.
+TEST_F(TowerDemoTest, BreakingEveryBumperWinsTheBellRoom) {
+  PutHero(1000, 880);
+  Tap(VK_DOWN);
+  Frames(2);
+  ASSERT_EQ(CurrentArea, 2);
+  const int rating = Rating;
+  for (int i = 0; i < 3 && ScreenMode == "game"; ++i) {
+    std::shared_ptr<PType> ball;
+    for (int f = 0; f < 120 && !ball; ++f) {
+      Frames(1);
+      for (const auto& p : ParticleList)
+        if (p->tip == PARTICLE_MATCH_BALL) ball = p;
+    }
+    ASSERT_TRUE(ball) << "the dispenser drops a ball";
+    std::shared_ptr<IType> bumper;
+    for (const auto& it : ItemList)
+      if (it->tip == ITEM_BUMPER) bumper = it;
+    ASSERT_TRUE(bumper) << "a bumper left";
+    ball->x = bumper->x;
+    ball->y = bumper->y;
+    Frames(2);
+  }
+  for (int i = 0; i < 50 && ScreenMode == "game"; ++i) Frames(1);
+  EXPECT_EQ(ScreenMode, "rating");
+  EXPECT_EQ(RatingTexts[0], GetText(13, "other")) << "a win";
+  EXPECT_EQ(Rating, rating + 10);
 }
 
 // In the Belfry the quest panel is the boss bar: the keeper's name, and his
