@@ -284,6 +284,7 @@ double CeilReal(double v);
 double FloorReal(double v);
 double AbsReal(double v);
 int AbsInt(int v);
+int NegInt(int v);  // -v, the most negative value giving the most positive
 double SgnReal(double v);  // -1, 0 or 1
 int SgnInt(int v);
 double RealMod(double a, double b);  // sign of the dividend; b == 0 gives 0

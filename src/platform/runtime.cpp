@@ -55,6 +55,7 @@ double CeilReal(double v) { return std::ceil(v); }
 double FloorReal(double v) { return std::floor(v); }
 double AbsReal(double v) { return std::fabs(v); }
 int AbsInt(int v) { return v == INT32_MIN ? INT32_MAX : (v < 0 ? -v : v); }
+int NegInt(int v) { return v == INT32_MIN ? INT32_MAX : -v; }
 double SgnReal(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 int SgnInt(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 

@@ -213,7 +213,7 @@ void ShowTalkBubble(int index, const std::string& set, int x, int y) {
   for (const std::string& l : lines) maxLen = std::max(maxLen, l.size());
   const double w = static_cast<double>(maxLen) * 12 + 10;
   const double h = count * 20;
-  double cx = x + 40;
+  double cx = static_cast<double>(x) + 40;  // a script may put the speaker anywhere
   double cy = Int(y - (count * 0.5 * 20 + 50));
   // The bubble stays on the screen, 10 px from its edges.
   if (cx - w / 2 < ViewX) cx = Int(ViewX + w / 2 + 10);
@@ -221,7 +221,7 @@ void ShowTalkBubble(int index, const std::string& set, int x, int y) {
   if (cy - h / 2 < ViewY) cy = Int(ViewY + h / 2 + 10);
   if (cy + h / 2 > ViewY + DisplayHeight()) cy = Int(ViewY + DisplayHeight() - h / 2 - 10);
   // Pushed left of the speaker, the tail points back to him.
-  const double tail = cx < x + 40 ? -1 : 1;
+  const double tail = cx < static_cast<double>(x) + 40 ? -1 : 1;
   for (;;) {
     HitUse = 0;
     if (TimeMs() - start < 400) {

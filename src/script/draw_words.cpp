@@ -28,7 +28,7 @@ int CmdSetAng(const ScriptWords& w) {
 // centred on x; the colour is white again afterwards.
 int CmdDrawText(const ScriptWords& w) {
   SetColorRGB(0, 255, 0);
-  DrawBitmapText(-TextToInt(w[1]), w[2], static_cast<float>(WordValue(w, 3)),
+  DrawBitmapText(NegInt(TextToInt(w[1])), w[2], static_cast<float>(WordValue(w, 3)),
                  static_cast<float>(WordValue(w, 4)), Int(20 * ScreenScale), 0);
   SetColorRGB(255, 255, 255);
   return 0;

@@ -45,7 +45,7 @@ std::shared_ptr<EType> FirstLive(int type) {
 // ---------------------------------------------------------------------------
 // Type (integer value), line (number), set (text): a line of the world's set.
 int CmdBossName(const ScriptWords& w) {
-  SetAt(BossName, TypeValue(w), GetText(-TextToInt(w[2]), w[3]));
+  SetAt(BossName, TypeValue(w), GetText(NegInt(TextToInt(w[2])), w[3]));
   return 0;
 }
 

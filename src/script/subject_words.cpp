@@ -54,7 +54,7 @@ int CmdHitTalk(const ScriptWords& w) {
     if (!BoxesOverlap(HeroBoxImage, Int(HeroX), Int(HeroY), s->image, Int(s->x), Int(s->y), 8))
       continue;
     const double above = ImageCellHeight(s->image) / 10.0;
-    SpawnParticle(PARTICLE_TALK, Int(s->x), Int(s->y - above), -TextToInt(w[2]), w[3]);
+    SpawnParticle(PARTICLE_TALK, Int(s->x), Int(s->y - above), NegInt(TextToInt(w[2])), w[3]);
     HitUse = 0;
     return 0;
   }

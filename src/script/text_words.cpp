@@ -17,12 +17,12 @@ namespace {
 
 // Line (value), set (text), x, y (integer values).
 int CmdTalkPause(const ScriptWords& w) {
-  ShowTalkBubble(-IntWordValue(w, 1), w[2], IntWordValue(w, 3), IntWordValue(w, 4));
+  ShowTalkBubble(NegInt(IntWordValue(w, 1)), w[2], IntWordValue(w, 3), IntWordValue(w, 4));
   return 0;
 }
 
 int SpawnTextParticle(int kind, const ScriptWords& w) {
-  SpawnParticle(kind, IntWordValue(w, 3), IntWordValue(w, 4), -IntWordValue(w, 1), w[2]);
+  SpawnParticle(kind, IntWordValue(w, 3), IntWordValue(w, 4), NegInt(IntWordValue(w, 1)), w[2]);
   return 0;
 }
 
@@ -31,7 +31,8 @@ int CmdText(const ScriptWords& w) { return SpawnTextParticle(PARTICLE_FLOAT_TEXT
 
 // Line (number) and set (text) from word first on.
 std::string TextOfWords(const ScriptWords& w, int first) {
-  return GetText(-TextToInt(w[static_cast<size_t>(first)]), w[static_cast<size_t>(first + 1)]);
+  return GetText(NegInt(TextToInt(w[static_cast<size_t>(first)])),
+                 w[static_cast<size_t>(first + 1)]);
 }
 
 int CmdQuestName1(const ScriptWords& w) {

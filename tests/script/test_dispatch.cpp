@@ -117,13 +117,17 @@ TEST_F(ScriptDispatch, FlowWords) {
 // however the line reaches it; a built word, an unknown word or a skipped
 // line reports nothing.
 // Every word has its handler, and each takes what a level may give it: an
-// assignment, no words at all, negative numbers, numbers too large and
-// words that are no numbers.
+// assignment, no words at all, negative numbers, numbers too large (at both
+// ends of the range, where a place or a count can overflow) and words that
+// are no numbers.
 TEST_F(ScriptDispatch, EveryCommandWordTakesOddAndMissingWords) {
-  const std::array<std::array<const char*, 4>, 4> args = {{{"=", "1", "", ""},
-                                                           {"", "", "", ""},
-                                                           {"-1", "-1", "-1", "-1"},
-                                                           {"99999999999", "x", "$", "%"}}};
+  const std::array<std::array<const char*, 4>, 6> args = {
+      {{"=", "1", "", ""},
+       {"", "", "", ""},
+       {"-1", "-1", "-1", "-1"},
+       {"99999999999", "x", "$", "%"},
+       {"-99999999999", "board", "99999999999", "-99999999999"},
+       {"99999999999", "board", "-99999999999", "99999999999"}}};
   // A held Enter closes the modal talk bubble of "talk-pause".
   Hooks().onFrame = [](int64_t) { InjectKey(VK_RETURN, true); };
   for (const auto& a : args) {
