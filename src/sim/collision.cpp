@@ -86,10 +86,8 @@ int CollideWalls(const TImagePtr& image, int x, int y, int vy, int margin, int c
     if (w.hide == 2 || w.pro == 1) return false;
     const TImagePtr& picture = WallPicture(w);
     if (!picture) return false;
-    // Most walls lie off to the side: their width alone rules them out.
-    const int64_t width = static_cast<int64_t>(ImageCellWidth(picture)) - margin;
-    const int64_t left = Int(Int(w.x) - static_cast<double>(width) * 0.5);
-    if (mover.left > left + width || mover.left + mover.width < left) return false;
+    // The box test first: most walls lie off to the side.
+    if (!BoxesTouch(mover, BoxAt(picture, Int(w.x), Int(w.y), margin))) return false;
     int kind = At(WallKinds, w.tip);
     if (kind != WALL_BREAKABLE && kind != WALL_PLATFORM) kind = WALL_SOLID;
     // Without chi a breakable wall blocks like any other.
@@ -98,7 +96,6 @@ int CollideWalls(const TImagePtr& image, int x, int y, int vy, int margin, int c
     // 10 px below its centre, measured from the wall's own y: a platform
     // that moves stands between whole pixels.
     if (kind == WALL_PLATFORM && !(vy > 0 && static_cast<double>(y) - w.y < 10)) return false;
-    if (!BoxesTouch(mover, BoxAt(picture, Int(w.x), Int(w.y), margin))) return false;
     hitKind = kind;
     return true;
   });
