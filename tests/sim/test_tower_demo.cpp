@@ -128,6 +128,7 @@ TEST_F(TowerDemoTest, TheBelfryShowsTheKeepersBarWithItsMaximum) {
   PutHero(kBelfry + 200, 880);
   ASSERT_EQ(CurrentArea, 3);
   EXPECT_EQ(QuestMode, 3) << "the quest panel shows the boss bar";
+  EXPECT_EQ(Fairy, 1) << "a boss left to beat: the panel draws his bar, not the open way";
   EXPECT_EQ(BossHitKind, 3);
   EXPECT_EQ(At(BossName, 3), "THE BELL KEEPER");
   EXPECT_EQ(At(BossMax, 3), 6);
