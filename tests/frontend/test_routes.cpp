@@ -4,7 +4,9 @@
 // it names and end with the counters it names. A broken route says which
 // level, which event and frame, and where the hero was then.
 #include <dirent.h>
+
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <algorithm>
 #include <map>
@@ -85,8 +87,13 @@ bool PlayRoute(RunnerUser& run, const Route& r, bool checkEnds) {
   const std::string what = "level " + std::to_string(r.level) + " (" + r.title + ")";
   auto at = [&](int line) { return r.file + ":" + std::to_string(line) + ": " + what; };
   const std::string trace = run.work / "trace.txt";
-  const int code = run.Run(r.input, "--start --seed 1 --frames " + std::to_string(r.frames) +
-                                        " --trace '" + trace + "'");
+  std::string args =
+      "--start --seed 1 --frames " + std::to_string(r.frames) + " --trace '" + trace + "'";
+  // scripts/docs-pictures.sh takes the README's pictures from these runs.
+  const char* pictures = std::getenv("ZALVORA_ROUTE_PICTURES");
+  if (pictures && *pictures && r.shot >= 0)
+    args += " --shot " + std::to_string(r.shot) + "='" + pictures + "/level" + r.name + ".png'";
+  const int code = run.Run(r.input, args);
   EXPECT_EQ(code, 0) << what << ": the runner failed";
   if (code != 0) return false;
   const std::map<int, std::string> frames = ReadTrace(run.work.Read("trace.txt"));

@@ -37,6 +37,7 @@ struct RouteValue {
 
 struct Route {
   std::string file;
+  std::string name;  // the file's name without ".input"
   std::string title;
   int level = 1;
   int frames = 0;
@@ -53,6 +54,8 @@ struct Route {
 inline Route ReadRoute(const std::string& path) {
   Route r;
   r.file = path;
+  const size_t slash = path.rfind('/') + 1, dot = path.rfind(".input");
+  r.name = path.substr(slash, dot == std::string::npos ? std::string::npos : dot - slash);
   std::ifstream in(path);
   if (!in) {
     r.errors = path + ": cannot read\n";
