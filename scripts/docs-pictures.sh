@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Re-makes the README's pictures (docs/level*.png): each level's route
+# Re-makes the README's pictures (docs/*.png): each level's route
 # (tests/routes/*.input) is played through the runner by the route tests,
 # and the frame its "#: shot" line names is written as the level's picture.
 #
@@ -11,4 +11,4 @@ cmake -S "$ROOT" -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target zalvora_tests
 mkdir -p "$ROOT/docs"
 ZALVORA_ROUTE_PICTURES="$ROOT/docs" "$BUILD/zalvora_tests" --gtest_filter='DemoWorld/RouteTest.*'
-ls -l "$ROOT"/docs/level*.png
+ls -l "$ROOT"/docs/*.png

@@ -92,7 +92,8 @@ bool PlayRoute(RunnerUser& run, const Route& r, bool checkEnds) {
   // scripts/docs-pictures.sh takes the README's pictures from these runs.
   const char* pictures = std::getenv("ZALVORA_ROUTE_PICTURES");
   if (pictures && *pictures && r.shot >= 0)
-    args += " --shot " + std::to_string(r.shot) + "='" + pictures + "/level" + r.name + ".png'";
+    args += " --shot " + std::to_string(r.shot) + "='" + pictures + "/" +
+            (r.level < 0 ? "map" : "level" + r.name) + ".png'";
   const int code = run.Run(r.input, args);
   EXPECT_EQ(code, 0) << what << ": the runner failed";
   if (code != 0) return false;
