@@ -58,29 +58,6 @@ std::string WhereAt(const std::map<int, std::string>& trace, int frame) {
          ", area " + area + ", hero at (" + x + ", " + y + ")";
 }
 
-// The profile a route starts from: slot 1, "Tester", resuming at its level.
-SaveCopy RouteProfile(const Route& r) {
-  SaveCopy copy;
-  copy.PlayerName = "Tester";
-  copy.Score = r.score;
-  copy.Gold = r.gold;
-  copy.Ticket = r.ticket;
-  copy.Progress = {{.WORLD = "Meadow Isle",
-                    .LIFE = r.life,
-                    .TREASURE = r.treasure,
-                    .GREAT = r.great,
-                    .LEVEL = r.level,
-                    .HEALTH = r.health,
-                    .GET_BAGAGE = -1}};
-  WSType ws;
-  ws.world = "Meadow Isle";
-  for (size_t i = 0; i < r.visited.size() && i + 1 < ws.isle.size(); ++i)
-    ws.isle[i + 1] = r.visited[i];
-  for (const auto& [index, value] : r.globals) ws.GLOB[static_cast<size_t>(index)] = value;
-  copy.WorldStates = {ws};
-  return copy;
-}
-
 // Runs the route in `run` and checks its events; returns false (after the
 // failures) when a check did not hold. Each message names the route's level.
 bool PlayRoute(RunnerUser& run, const Route& r, bool checkEnds) {
