@@ -108,8 +108,8 @@ TEST_P(RouteTest, PlaysItsLevelFromEntryToExit) {
 }
 
 // A game saved on the map resumes there, and the cab that leaves it saves
-// the profile at the level it goes to, with the map's word to that level
-// (g-50) that it comes by cab: the next start resumes in the Town.
+// the profile at the level it goes to, with g-50 telling that level he comes
+// by cab: the next start resumes in the Town.
 TEST(MapRoute, ResumesOnTheMapAndItsCabSavesTheLevelItGoesTo) {
   const Route r = ReadRoute(kRoutes + "/-1.input");
   ASSERT_EQ(r.errors, "");
