@@ -107,6 +107,33 @@ TEST_P(RouteTest, PlaysItsLevelFromEntryToExit) {
   PlayRoute(run, r, true);
 }
 
+// A game saved on the map resumes there, and the cab that leaves it saves
+// the profile at the level it goes to, with g-50 telling that level he comes
+// by cab: the next start resumes in the Town.
+TEST(MapRoute, ResumesOnTheMapAndItsCabSavesTheLevelItGoesTo) {
+  const Route r = ReadRoute(kRoutes + "/-1.input");
+  ASSERT_EQ(r.errors, "");
+  RunnerUser run(0);
+  run.shift = 0;
+  run.WriteProfile(RouteProfile(r));
+  ASSERT_TRUE(PlayRoute(run, r, false));
+
+  SaveCopy saved;
+  ASSERT_TRUE(ReadSaveCopy(run.user / "save/save 1/save 0", &saved));
+  ASSERT_EQ(saved.Progress.size(), 1u);
+  EXPECT_EQ(saved.Progress[0].LEVEL, 4);
+  EXPECT_EQ(saved.Progress[0].LIFE, 3);
+  ASSERT_EQ(saved.WorldStates.size(), 1u);
+  EXPECT_EQ(saved.WorldStates[0].GLOB[50], 4);
+  for (int stage : {1, 2, 4})
+    EXPECT_NE(std::count(saved.WorldStates[0].isle.begin(), saved.WorldStates[0].isle.end(), stage),
+              0)
+        << "stage " << stage << " stays visited";
+
+  ASSERT_EQ(run.Run("", "--start --seed 1 --frames 160"), 0);
+  EXPECT_EQ(run.Dump("Level"), "4") << "the next start resumes where the cab went";
+}
+
 std::string RouteTestName(const ::testing::TestParamInfo<std::string>& info) {
   std::string n = "Level" + (info.param[0] == '-' ? "Minus" + info.param.substr(1) : info.param);
   for (char& c : n)

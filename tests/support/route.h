@@ -11,6 +11,7 @@
 //   #: frames 2400                 how long the run lasts
 //   #: by 900 area 2               event "area 2" at frame 900 or before
 //   #: end Treasure 12             a value of the state dump at the end
+//   #: end Cup[25] 1               an element of one of its arrays
 //   #: shot 700                    the frame the README's picture is taken at
 //
 // Frames are the runner's own, on an installation without a logo list; with
