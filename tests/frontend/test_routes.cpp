@@ -4,7 +4,9 @@
 // it names and end with the counters it names. A broken route says which
 // level, which event and frame, and where the hero was then.
 #include <dirent.h>
+
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <algorithm>
 #include <map>
@@ -56,37 +58,20 @@ std::string WhereAt(const std::map<int, std::string>& trace, int frame) {
          ", area " + area + ", hero at (" + x + ", " + y + ")";
 }
 
-// The profile a route starts from: slot 1, "Tester", resuming at its level.
-SaveCopy RouteProfile(const Route& r) {
-  SaveCopy copy;
-  copy.PlayerName = "Tester";
-  copy.Score = r.score;
-  copy.Gold = r.gold;
-  copy.Ticket = r.ticket;
-  copy.Progress = {{.WORLD = "Meadow Isle",
-                    .LIFE = r.life,
-                    .TREASURE = r.treasure,
-                    .GREAT = r.great,
-                    .LEVEL = r.level,
-                    .HEALTH = r.health,
-                    .GET_BAGAGE = -1}};
-  WSType ws;
-  ws.world = "Meadow Isle";
-  for (size_t i = 0; i < r.visited.size() && i + 1 < ws.isle.size(); ++i)
-    ws.isle[i + 1] = r.visited[i];
-  for (const auto& [index, value] : r.globals) ws.GLOB[static_cast<size_t>(index)] = value;
-  copy.WorldStates = {ws};
-  return copy;
-}
-
 // Runs the route in `run` and checks its events; returns false (after the
 // failures) when a check did not hold. Each message names the route's level.
 bool PlayRoute(RunnerUser& run, const Route& r, bool checkEnds) {
   const std::string what = "level " + std::to_string(r.level) + " (" + r.title + ")";
   auto at = [&](int line) { return r.file + ":" + std::to_string(line) + ": " + what; };
   const std::string trace = run.work / "trace.txt";
-  const int code = run.Run(r.input, "--start --seed 1 --frames " + std::to_string(r.frames) +
-                                        " --trace '" + trace + "'");
+  std::string args =
+      "--start --seed 1 --frames " + std::to_string(r.frames) + " --trace '" + trace + "'";
+  // scripts/docs-pictures.sh takes the README's pictures from these runs.
+  const char* pictures = std::getenv("ZALVORA_ROUTE_PICTURES");
+  if (pictures && *pictures && r.shot >= 0)
+    args += " --shot " + std::to_string(r.shot) + "='" + pictures + "/" +
+            (r.level < 0 ? "map" : "level" + r.name) + ".png'";
+  const int code = run.Run(r.input, args);
   EXPECT_EQ(code, 0) << what << ": the runner failed";
   if (code != 0) return false;
   const std::map<int, std::string> frames = ReadTrace(run.work.Read("trace.txt"));
@@ -120,6 +105,33 @@ TEST_P(RouteTest, PlaysItsLevelFromEntryToExit) {
   run.shift = 0;  // a route's frames are the runner's own
   run.WriteProfile(RouteProfile(r));
   PlayRoute(run, r, true);
+}
+
+// A game saved on the map resumes there, and the cab that leaves it saves
+// the profile at the level it goes to, with g-50 telling that level he comes
+// by cab: the next start resumes in the Town.
+TEST(MapRoute, ResumesOnTheMapAndItsCabSavesTheLevelItGoesTo) {
+  const Route r = ReadRoute(kRoutes + "/-1.input");
+  ASSERT_EQ(r.errors, "");
+  RunnerUser run(0);
+  run.shift = 0;
+  run.WriteProfile(RouteProfile(r));
+  ASSERT_TRUE(PlayRoute(run, r, false));
+
+  SaveCopy saved;
+  ASSERT_TRUE(ReadSaveCopy(run.user / "save/save 1/save 0", &saved));
+  ASSERT_EQ(saved.Progress.size(), 1u);
+  EXPECT_EQ(saved.Progress[0].LEVEL, 4);
+  EXPECT_EQ(saved.Progress[0].LIFE, 3);
+  ASSERT_EQ(saved.WorldStates.size(), 1u);
+  EXPECT_EQ(saved.WorldStates[0].GLOB[50], 4);
+  for (int stage : {1, 2, 4})
+    EXPECT_NE(std::count(saved.WorldStates[0].isle.begin(), saved.WorldStates[0].isle.end(), stage),
+              0)
+        << "stage " << stage << " stays visited";
+
+  ASSERT_EQ(run.Run("", "--start --seed 1 --frames 160"), 0);
+  EXPECT_EQ(run.Dump("Level"), "4") << "the next start resumes where the cab went";
 }
 
 std::string RouteTestName(const ::testing::TestParamInfo<std::string>& info) {

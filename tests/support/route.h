@@ -11,17 +11,22 @@
 //   #: frames 2400                 how long the run lasts
 //   #: by 900 area 2               event "area 2" at frame 900 or before
 //   #: end Treasure 12             a value of the state dump at the end
+//   #: end Cup[25] 1               an element of one of its arrays
 //   #: shot 700                    the frame the README's picture is taken at
 //
 // Frames are the runner's own, on an installation without a logo list; with
 // --start and a profile the level is entered at frame 105.
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/records.h"
+#include "world/world.h"
 
 struct RouteCheck {
   int by = 0;
@@ -37,6 +42,7 @@ struct RouteValue {
 
 struct Route {
   std::string file;
+  std::string name;  // the file's name without ".input"
   std::string title;
   int level = 1;
   int frames = 0;
@@ -53,6 +59,8 @@ struct Route {
 inline Route ReadRoute(const std::string& path) {
   Route r;
   r.file = path;
+  const size_t slash = path.rfind('/') + 1, dot = path.rfind(".input");
+  r.name = path.substr(slash, dot == std::string::npos ? std::string::npos : dot - slash);
   std::ifstream in(path);
   if (!in) {
     r.errors = path + ": cannot read\n";
@@ -120,3 +128,36 @@ inline Route ReadRoute(const std::string& path) {
   if (r.frames <= 0) r.errors += path + ": no \"#: frames N\" line\n";
   return r;
 }
+
+// The profile a route starts from: slot 1, "Tester", resuming at its level.
+inline SaveCopy RouteProfile(const Route& r) {
+  SaveCopy copy;
+  copy.PlayerName = "Tester";
+  copy.Score = r.score;
+  copy.Gold = r.gold;
+  copy.Ticket = r.ticket;
+  copy.Progress = {{.WORLD = "Meadow Isle",
+                    .LIFE = r.life,
+                    .TREASURE = r.treasure,
+                    .GREAT = r.great,
+                    .LEVEL = r.level,
+                    .HEALTH = r.health,
+                    .GET_BAGAGE = -1}};
+  WSType ws;
+  ws.world = "Meadow Isle";
+  for (size_t i = 0; i < r.visited.size() && i + 1 < ws.isle.size(); ++i)
+    ws.isle[i + 1] = r.visited[i];
+  for (const auto& [index, value] : r.globals) ws.GLOB[static_cast<size_t>(index)] = value;
+  copy.WorldStates = {ws};
+  return copy;
+}
+
+// The whole world in the order a player meets it: the Town is left by the
+// cab to the map, whose cab brings him back to the Town's cab stand, and the
+// Town's exit gate leads on to the Tower.
+inline const char* const kWorldOrder[] = {"1", "2", "3", "4", "-1", "4-cab", "5", "6"};
+
+// The first start before the first route: the name is typed, level 1 loads
+// (at frame 115) and the new profile is saved.
+inline const char* const kFirstStartInput = "40 type Hero\n";
+constexpr int kFirstStartFrames = 130;
