@@ -143,4 +143,45 @@ std::string RouteTestName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, RouteTest, ::testing::ValuesIn(RouteNames()), RouteTestName);
 
+// A first start, then each route in its own run of the game on the same
+// user folder: every run resumes the profile the run before saved as the
+// next level loaded (a run ends as if the process were stopped, without a
+// save of its own), so each level starts from what the levels before left.
+TEST(DemoWorldWhole, FromAFirstStartToTheEnd) {
+  RunnerUser run(0);
+  run.shift = 0;
+  std::filesystem::remove_all(run.user / "save/save 1");
+  ASSERT_EQ(
+      run.Run(kFirstStartInput, "--start --seed 1 --frames " + std::to_string(kFirstStartFrames)),
+      0);
+  ASSERT_GE(run.EventFrame("level 1"), 0) << "the first start asks the name and plays level 1";
+  ASSERT_TRUE(run.HasEvent("save"));
+
+  SaveCopy profile;
+  for (const char* name : kWorldOrder) {
+    const Route r = ReadRoute(kRoutes + "/" + name + ".input");
+    ASSERT_EQ(r.errors, "");
+    ASSERT_TRUE(ReadSaveCopy(run.user / "save/save 1/save 0", &profile)) << "before route " << name;
+    ASSERT_EQ(profile.PlayerName, "Hero");
+    ASSERT_EQ(profile.Progress.size(), 1u);
+    ASSERT_EQ(profile.Progress[0].LEVEL, r.level)
+        << "the profile resumes where route " << name << " begins";
+    ASSERT_TRUE(PlayRoute(run, r, false)) << "the world stops at route " << name;
+  }
+
+  // The end: the last cup won and kept, the run's score in the high-score
+  // table under the player's name.
+  ASSERT_TRUE(ReadSaveCopy(run.user / "save/save 1/save 0", &profile));
+  EXPECT_EQ(profile.Cup[25], 1) << "the Peak's cup";
+  const std::string table = run.user.Read("save/HiScore.dat");
+  HiScoreNameTable names;
+  HiScoreValueTable values{};
+  ASSERT_TRUE(
+      ParseHiScores(reinterpret_cast<const uint8_t*>(table.data()), table.size(), &names, &values));
+  int row = 1;
+  while (row <= 10 && names[row] != "Hero") ++row;
+  ASSERT_LE(row, 10) << "the run's row in the high scores";
+  EXPECT_GT(values[row], 0);
+}
+
 }  // namespace
