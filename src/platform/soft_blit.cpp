@@ -1,4 +1,4 @@
-// Blended copies on the software renderer, done here instead of by SDL.
+// Copies on the software renderer, done here instead of by SDL.
 //
 // SDL's software renderer blends a picture through its generic per-pixel
 // blitters, and a scaled one through a temporary surface it allocates, fills
@@ -8,8 +8,8 @@
 // no second copy), computes each pixel with exactly the integer arithmetic of
 // SDL 2.26 for that case, and leaves out what cannot change the picture: a
 // texel of alpha 0 leaves its pixel alone, and nothing is stretched that is
-// not then shown. The result is the same bytes as SDL's, which the golden
-// images hold us to.
+// not then shown. Opaque copies move rows. The result is the same bytes as
+// SDL's, which the golden images hold us to.
 #include <SDL.h>
 
 #if defined(__SSE2__)
@@ -132,6 +132,12 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n, const Modulation& m, bool d
       continue;
     }
     const __m128i dp = _mm_loadu_si128(out);
+    const __m128i cut = _mm_or_si128(clear, full);
+    if (m.plain && _mm_movemask_epi8(cut) == 0xFFFF) {
+      // Only alphas 0 and 255: each pixel kept or replaced.
+      _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, dp)));
+      continue;
+    }
     const __m128i sl = _mm_unpacklo_epi8(sp, zero), sh = _mm_unpackhi_epi8(sp, zero);
     const __m128i dl = _mm_unpacklo_epi8(dp, zero), dh = _mm_unpackhi_epi8(dp, zero);
     __m128i result;
@@ -164,11 +170,14 @@ struct Axis {
   int weight;  // 0..128
 };
 
-void StretchAxis(int srcN, int dstN, Axis* out) {
+// Pixels first .. first + count - 1 of dstN: pixel i's source position is
+// x0 + i * step in 16.16 fixed point, x0 half a step less half a texel.
+void StretchAxis(int srcN, int dstN, int first, int count, Axis* out) {
   const int step =
       static_cast<int>((static_cast<uint32_t>(srcN) << 16) / static_cast<uint32_t>(dstN));
-  int fp = static_cast<int>((static_cast<int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
-  for (int i = 0; i < dstN; ++i, fp += step) {
+  const int x0 = static_cast<int>((static_cast<int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+  for (int i = 0; i < count; ++i) {
+    const int fp = x0 + (first + i) * step;
     const int index = static_cast<int>(static_cast<uint32_t>(fp) >> 16);
     if (fp < 0)
       out[i] = {0, 0};
@@ -178,6 +187,14 @@ void StretchAxis(int srcN, int dstN, Axis* out) {
       out[i] = {index, static_cast<int>((static_cast<uint32_t>(fp) >> 9) & 127)};
   }
 }
+
+// Scratch of the scaled blits, kept from draw to draw (drawing is all on one
+// thread): the columns' and rows' axes and one stretched row.
+struct BlitScratch {
+  std::vector<Axis> axes;
+  std::vector<uint32_t> line;
+};
+BlitScratch g_scratch;
 
 // One stretched texel: rows first, unrounded, then columns, cut by 14 bits.
 // With one source column only the texel itself is read.
@@ -195,6 +212,28 @@ inline uint32_t Bilinear(const uint32_t* row0, const uint32_t* row1, int wy, con
   }
   return out;
 }
+
+#if defined(__SSE2__)
+// The same stretched texel four channels at once, as SDL's SSE2 path works
+// it out; both texels of a pair are read, so not for a one-column source.
+inline uint32_t BilinearPair(const uint32_t* row0, const uint32_t* row1, __m128i wy0, __m128i wy1,
+                             const Axis& x) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i p0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + x.index));
+  const __m128i p1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + x.index));
+  const __m128i alphas =
+      _mm_and_si128(_mm_or_si128(p0, p1), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, zero)) == 0xFFFF) return 0;  // blends to nothing
+  const __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p0, zero), wy0),
+                                  _mm_mullo_epi16(_mm_unpacklo_epi8(p1, zero), wy1));
+  const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+  const __m128i weights =
+      _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(x.weight) << 16) | (128 - x.weight)));
+  __m128i out = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
+  out = _mm_packs_epi32(out, out);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+}
+#endif
 
 const uint32_t* PixelRow(const void* pixels, int pitch, int y) {
   return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
@@ -226,43 +265,16 @@ bool ClipUnscaled(int srcW, int srcH, const SDL_Rect& clip, SDL_Rect* src, SDL_R
 }
 
 // An unblended, unmodulated copy in the target's own format moves rows as
-// they are, as SDL's does, with the C library's copy (SDL's own moves eight
-// bytes at a time when the rows are not 16-byte aligned, as an atlas's cells
-// never are).
+// they are, as SDL's does (its own loop moves eight bytes at a time when the
+// rows are not 16-byte aligned, as an atlas's cells never are). Plain cached
+// stores: what is drawn next blends onto these pixels.
 void CopyRows(const void* srcPixels, int srcPitch, int srcW, int srcH, SDL_Rect src,
               SDL_Surface* dst, SDL_Rect at) {
   if (!ClipUnscaled(srcW, srcH, dst->clip_rect, &src, &at)) return;
   const size_t bytes = static_cast<size_t>(src.w) * 4;
-  for (int y = 0; y < src.h; ++y) {
-    uint32_t* out = PixelRow(dst->pixels, dst->pitch, at.y + y) + at.x;
-    const uint32_t* in = PixelRow(srcPixels, srcPitch, src.y + y) + src.x;
-    size_t done = 0;
-#if defined(__SSE2__)
-    if (bytes >= 1024) {
-      // A wide copy streams past the cache: its rows are not read back
-      // soon, and the cache is not first filled with what they replace.
-      while (done < bytes && (reinterpret_cast<uintptr_t>(out) + done) % 16 != 0) done += 4;
-      std::memcpy(out, in, done);
-      const uint8_t* from = reinterpret_cast<const uint8_t*>(in);
-      uint8_t* to = reinterpret_cast<uint8_t*>(out);
-      for (; done + 64 <= bytes; done += 64) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done + 16));
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done + 32));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done + 48));
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done), a);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done + 16), b);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done + 32), c);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done + 48), d);
-      }
-    }
-#endif
-    std::memcpy(reinterpret_cast<uint8_t*>(out) + done, reinterpret_cast<const uint8_t*>(in) + done,
-                bytes - done);
-  }
-#if defined(__SSE2__)
-  _mm_sfence();
-#endif
+  for (int y = 0; y < src.h; ++y)
+    std::memcpy(PixelRow(dst->pixels, dst->pitch, at.y + y) + at.x,
+                PixelRow(srcPixels, srcPitch, src.y + y) + src.x, bytes);
 }
 
 // Blends the source rectangle of a picture (ARGB pixels) onto dst at the
@@ -288,23 +300,30 @@ void BlendBlit(const void* srcPixels, int srcPitch, int srcW, int srcH, SDL_Rect
   const int x0 = std::max(at.x, clip.x), x1 = std::min(at.x + at.w, clip.x + clip.w);
   const int y0 = std::max(at.y, clip.y), y1 = std::min(at.y + at.h, clip.y + clip.h);
   if (x0 >= x1 || y0 >= y1) return;
-  const int shown = x1 - x0;
-  std::vector<Axis> axes(static_cast<size_t>(shown) + (y1 - y0));
-  std::vector<uint32_t> line(static_cast<size_t>(shown));
-  std::vector<Axis> all(static_cast<size_t>(std::max(at.w, at.h)));
-  StretchAxis(src.w, at.w, all.data());
-  std::copy(all.begin() + (x0 - at.x), all.begin() + (x1 - at.x), axes.begin());
-  StretchAxis(src.h, at.h, all.data());
-  std::copy(all.begin() + (y0 - at.y), all.begin() + (y1 - at.y), axes.begin() + shown);
-  const Axis* xs = axes.data();
-  const Axis* ys = axes.data() + shown;
+  const int shown = x1 - x0, rows = y1 - y0;
+  std::vector<Axis>& axes = g_scratch.axes;
+  std::vector<uint32_t>& line = g_scratch.line;
+  axes.resize(static_cast<size_t>(shown) + rows);
+  line.resize(static_cast<size_t>(shown));
+  Axis* xs = axes.data();
+  Axis* ys = axes.data() + shown;
+  StretchAxis(src.w, at.w, x0 - at.x, shown, xs);
+  StretchAxis(src.h, at.h, y0 - at.y, rows, ys);
   const bool oneColumn = src.w == 1;
   const uint32_t* base = PixelRow(srcPixels, srcPitch, src.y) + src.x;
   for (int y = y0; y < y1; ++y) {
     const Axis& ay = ys[y - y0];
     const uint32_t* row0 = PixelRow(base, srcPitch, ay.index);
     const uint32_t* row1 = ay.weight == 0 ? row0 : PixelRow(base, srcPitch, ay.index + 1);
-    for (int x = 0; x < shown; ++x) line[x] = Bilinear(row0, row1, ay.weight, xs[x], oneColumn);
+    int x = 0;
+#if defined(__SSE2__)
+    if (!oneColumn) {
+      const __m128i wy0 = _mm_set1_epi16(static_cast<short>(128 - ay.weight));
+      const __m128i wy1 = _mm_set1_epi16(static_cast<short>(ay.weight));
+      for (; x < shown; ++x) line[x] = BilinearPair(row0, row1, wy0, wy1, xs[x]);
+    }
+#endif
+    for (; x < shown; ++x) line[x] = Bilinear(row0, row1, ay.weight, xs[x], oneColumn);
     BlendRow(line.data(), PixelRow(dst->pixels, dst->pitch, y) + x0, shown, m, dstAlpha);
   }
 }
