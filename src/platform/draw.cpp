@@ -86,8 +86,8 @@ static SDL_Texture* PrepareCell(const TImagePtr& image, int cell, SDL_Rect* src)
   return tex;
 }
 
-// A blended copy straight into the window's pixels is ours to make (see
-// soft_blit.cpp); any other goes through SDL.
+// A copy straight into the window's pixels is ours to make where we make it
+// as SDL would, only cheaper (soft_blit.cpp); any other goes through SDL.
 static void CopyCell(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
   if (CopyTextureToSurface(r, tex, src, dst, DirectWindowSurface())) return;
   SDL_RenderCopyF(r, tex, &src, &dst);

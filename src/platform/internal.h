@@ -63,11 +63,12 @@ bool ImageIsOpaque(const TImage* image);
 // The window's own pixels when the software renderer draws straight into
 // them (the canvas is the window), else null.
 SDL_Surface* DirectWindowSurface();
-// Draws a blended copy of a streaming ARGB texture of the software renderer
-// into target, the renderer's own surface, as SDL_RenderCopyF would (the same
-// bytes), reading the texture's pixels in place (soft_blit.cpp). False, with
-// nothing drawn, for a copy it does not take: unblended, turned, scaled without
-// filtering, or onto a target of another format; SDL draws those.
+// Draws a copy of a streaming texture of the software renderer into target,
+// the renderer's own surface, as SDL_RenderCopyF would (the same bytes),
+// reading the texture's pixels in place (soft_blit.cpp): a blended ARGB one,
+// at its size or scaled with filtering, or an opaque one in the target's own
+// format at its size. False, with nothing drawn, for any other copy: SDL draws
+// those.
 bool CopyTextureToSurface(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
                           const SDL_FRect& dst, SDL_Surface* target);
 

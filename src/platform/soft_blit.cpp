@@ -349,11 +349,17 @@ bool CopyTextureToSurface(SDL_Renderer* renderer, SDL_Texture* texture, const SD
       (targetFormat != SDL_PIXELFORMAT_RGB888 && targetFormat != SDL_PIXELFORMAT_ARGB8888) ||
       (!copy && (blend != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)))
     return false;
-  // The renderer clips nothing but to the whole target; a picture cut from
-  // outside its texture is SDL's to trim.
+  // The renderer maps and clips nothing but to the whole target; a picture
+  // cut from outside its texture is SDL's to trim.
   const SDL_Rect& clip = target->clip_rect;
-  if (clip.x != 0 || clip.y != 0 || clip.w != target->w || clip.h != target->h || src.x < 0 ||
-      src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > texW || src.y + src.h > texH)
+  SDL_Rect view;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetViewport(renderer, &view);
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (view.x != 0 || view.y != 0 || view.w != target->w || view.h != target->h || scaleX != 1 ||
+      scaleY != 1 || SDL_RenderIsClipEnabled(renderer) || clip.x != 0 || clip.y != 0 ||
+      clip.w != target->w || clip.h != target->h || src.x < 0 || src.y < 0 || src.w <= 0 ||
+      src.h <= 0 || src.x + src.w > texW || src.y + src.h > texH)
     return false;
   // What SDL does first: a copy that misses the target is dropped, then the
   // rectangle is cut to whole pixels toward zero.
