@@ -14,7 +14,7 @@ file(GLOB_RECURSE ZALVORA_GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/render/*.cpp
   ${CMAKE_SOURCE_DIR}/src/frontend/*.cpp)
 set(ZALVORA_PLATFORM_LIBS
-  PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::VORBISFILE PNG::PNG JPEG::JPEG ZLIB::ZLIB)
+  PkgConfig::SDL2 PkgConfig::VORBISFILE PNG::PNG JPEG::JPEG ZLIB::ZLIB)
 
 function(zalvora_add_layers suffix)
   set(platform zalvora_platform${suffix})

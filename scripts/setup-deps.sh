@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libpng-dev libjpeg62-turbo-dev
+  libsdl2-dev libpng-dev libjpeg62-turbo-dev
   libvorbis-dev libogg-dev zlib1g-dev
   libgtest-dev libgmock-dev
 )

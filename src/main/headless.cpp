@@ -17,10 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
 #include "core/runner.h"
 #include "core/startup.h"
 #include "core/state_dump.h"
 #include "platform/platform.h"
+#include "sim/sim_state.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ struct RunnerOptions {
   std::map<int64_t, std::vector<std::string>> shots;
   std::string dump;
   std::string events;
+  std::string trace;
   bool bench = false;
 };
 
@@ -49,6 +53,7 @@ RunnerOptions gOpt;
 std::multimap<int64_t, ScriptEvent> gScript;  // by the frame they take effect before
 std::deque<int> gAnswers;                     // 1 ok, 0 cancel
 FILE* gEventsFile = nullptr;
+FILE* gTraceFile = nullptr;
 bool gStarted = false;
 bool gOutputsWritten = false;
 
@@ -58,6 +63,9 @@ Clock::time_point gFrameStart;
 Clock::time_point gDrawMark;
 bool gDrawMarked = false;
 std::vector<double> gUpdateUs, gDrawUs, gFrameUs;
+// Whole-frame times of the frames played in each area ("level/area"), so a
+// route's benchmark can name its busiest place.
+std::map<std::string, std::vector<double>> gAreaFrameUs;
 double gFirstFrameMs = -1;
 double gStartupMs = -1;
 double gLogoWaitMs = 0;
@@ -68,12 +76,13 @@ double MsSince(Clock::time_point a, Clock::time_point b) {
 }
 
 [[noreturn]] void Usage(const char* why) {
-  std::fprintf(stderr,
-               "zalvora-headless: %s\n"
-               "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
-               "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
-               "                        [--dump FILE.json] [--events FILE] [--bench]\n",
-               why);
+  std::fprintf(
+      stderr,
+      "zalvora-headless: %s\n"
+      "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
+      "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
+      "                        [--dump FILE.json] [--events FILE] [--trace FILE] [--bench]\n",
+      why);
   std::exit(2);
 }
 
@@ -117,13 +126,15 @@ void ParseArgs(int argc, char** argv) {
       gOpt.dump = value();
     } else if (a == "--events") {
       gOpt.events = value();
+    } else if (a == "--trace") {
+      gOpt.trace = value();
     } else if (a == "--bench") {
       gOpt.bench = true;
     } else if (a == "--help" || a == "-h") {
       std::printf(
           "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
           "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
-          "                        [--dump FILE.json] [--events FILE] [--bench]\n");
+          "                        [--dump FILE.json] [--events FILE] [--trace FILE] [--bench]\n");
       std::exit(0);
     } else {
       Usage(("unknown argument " + a).c_str());
@@ -311,11 +322,16 @@ void WriteOutputs() {
                 Percentile(gDrawUs, 0.99));
     std::printf("frame-us median %.1f p99 %.1f\n", Percentile(gFrameUs, 0.5),
                 Percentile(gFrameUs, 0.99));
+    for (const auto& [where, us] : gAreaFrameUs)
+      std::printf("area %s frames %zu frame-us median %.1f p99 %.1f\n", where.c_str(), us.size(),
+                  Percentile(us, 0.5), Percentile(us, 0.99));
     std::printf("peak-rss-mib %.1f\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
     std::fflush(stdout);
   }
   if (gEventsFile) std::fclose(gEventsFile);
   gEventsFile = nullptr;
+  if (gTraceFile) std::fclose(gTraceFile);
+  gTraceFile = nullptr;
 }
 
 void OnFrame(int64_t frame) {
@@ -330,6 +346,13 @@ void OnFrame(int64_t frame) {
   }
   gFrameUs.push_back(gUpdateUs.back() + gDrawUs.back());
   gDrawMarked = false;
+  const bool playing = ScreenMode == "game";
+  if (gOpt.bench && playing)
+    gAreaFrameUs[std::to_string(Level) + "/" + std::to_string(CurrentArea)].push_back(
+        gFrameUs.back());
+  if (gTraceFile)
+    std::fprintf(gTraceFile, "%lld %s %d %d %.1f %.1f\n", static_cast<long long>(frame),
+                 ScreenMode.c_str(), Level, CurrentArea, HeroX, HeroY);
 
   auto shot = gOpt.shots.find(frame);
   if (shot != gOpt.shots.end()) {
@@ -389,6 +412,10 @@ int main(int argc, char** argv) {
   if (!gOpt.events.empty()) {
     gEventsFile = std::fopen(gOpt.events.c_str(), "wb");
     if (!gEventsFile) Usage(("cannot write " + gOpt.events).c_str());
+  }
+  if (!gOpt.trace.empty()) {
+    gTraceFile = std::fopen(gOpt.trace.c_str(), "wb");
+    if (!gTraceFile) Usage(("cannot write " + gOpt.trace).c_str());
   }
   std::string install = gOpt.install.empty() ? ExecutableDirectory() : gOpt.install;
   if (!ChangeDirectory(install)) Usage(("cannot enter " + install).c_str());

@@ -1,7 +1,7 @@
 // Sounds and channels: Ogg Vorbis decoded in full to the mixer's format,
-// mixed by SDL_mixer, one mixer channel per playing channel. With no audio
-// device the same channel records keep their state and nothing is heard.
-#include <SDL_mixer.h>
+// mixed on SDL's audio thread (mixer.cpp), one voice per playing channel.
+// With no audio device the same channel records keep their state and nothing
+// is heard.
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -12,12 +12,11 @@
 #include <cstring>
 
 #include "platform/internal.h"
+#include "platform/mixer.h"
 #include "platform/platform.h"
 
-static const int kMixRate = 44100;
-// Mono: every built-in sound is mono, and a mono mixer halves the memory the
-// decoded music takes (world music in stereo is mixed down).
-static const int kMixChannels = 1;
+// Samples per device buffer: about 23 ms at the mix rate.
+static const int kDeviceBufferFrames = 1024;
 static const int kFirstVoices = 32;
 static const int kMaxVoices = 512;
 // Longest sound kept in memory; longer streams are cut here so a damaged or
@@ -26,10 +25,6 @@ static const int64_t kMaxSourceSeconds = 15 * 60;
 
 struct TSound {
   std::vector<int16_t> pcm;  // interleaved kMixChannels at kMixRate
-  // Points into pcm. Built in place of Mix_QuickLoad_RAW so that a sound can
-  // be loaded with no device open and survives the mixer being reopened; it
-  // is never handed to Mix_FreeChunk.
-  Mix_Chunk chunk{};
   bool loop = false;
   int frames = 0;
   int64_t durationMs = 0;
@@ -43,7 +38,7 @@ struct TChannel {
   double volume = 1.0;
 };
 
-// One voice per mixer channel. A voice outlives the TChannel the game may
+// One voice per playing channel. A voice outlives the TChannel the game may
 // drop at once (sound effects are started and forgotten), so it holds the
 // sound too until the playback ends.
 struct Voice {
@@ -58,10 +53,16 @@ struct Voice {
 
 static bool g_audioActive = false;  // PlatformAudioOpen ran (device or silent)
 static bool g_deviceOpen = false;
+static SDL_AudioDeviceID g_device = 0;
 static bool g_audioDisabledForTest = false;
 static std::vector<Voice> g_voices;
-// Set from the audio thread when a mixer channel ends; read and cleared on
-// the game's thread. Nothing else is shared with the audio thread.
+// What the audio thread mixes, voice for voice with g_voices; a fixed table,
+// so that the voices growing never moves it under the audio thread. Read and
+// written by the game only with the device locked (MixLock).
+static MixVoice g_mix[kMaxVoices];
+static int g_mixCount = 0;
+// Set from the audio thread when a one-shot has played out; read and cleared
+// on the game's thread without the lock.
 static std::atomic<bool> g_voiceEnded[kMaxVoices];
 static uint64_t g_nextGeneration = 1;
 static uint64_t g_startCounter = 0;
@@ -71,8 +72,29 @@ static int64_t ClockSince(int32_t since) {
   return static_cast<int32_t>(static_cast<uint32_t>(TimeMs()) - static_cast<uint32_t>(since));
 }
 
-static void SDLCALL OnMixerChannelFinished(int channel) {
-  if (channel >= 0 && channel < kMaxVoices) g_voiceEnded[channel].store(true);
+// Holds the audio thread off the voices while the game changes them.
+struct MixLock {
+  MixLock() {
+    if (g_device) SDL_LockAudioDevice(g_device);
+  }
+  ~MixLock() {
+    if (g_device) SDL_UnlockAudioDevice(g_device);
+  }
+  MixLock(const MixLock&) = delete;
+  MixLock& operator=(const MixLock&) = delete;
+};
+
+// SDL's audio thread, with the device locked.
+static void SDLCALL FillDeviceBuffer(void*, Uint8* stream, int len) {
+  const int frameBytes = static_cast<int>(sizeof(int16_t)) * kMixChannels;
+  const int frames = len / frameBytes;
+  MixVoices(g_mix, g_mixCount, reinterpret_cast<int16_t*>(stream), frames);
+  memset(stream + frames * frameBytes, 0, static_cast<size_t>(len - frames * frameBytes));
+  for (int v = 0; v < g_mixCount; ++v) {
+    if (!g_mix[v].finished) continue;
+    g_mix[v].finished = false;
+    g_voiceEnded[v].store(true);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -202,15 +224,11 @@ TSoundPtr DecodeSound(const std::vector<uint8_t>& file, bool loop) {
   if (!DecodeVorbis(file, &decoded, &channels, &rate)) return nullptr;
   auto sound = std::make_shared<TSound>();
   if (!ConvertToMixFormat(decoded, channels, rate, &sound->pcm)) return nullptr;
-  // Nothing to play is no sound: an empty chunk would only confuse the mixer.
+  // Nothing to play is no sound.
   if (sound->pcm.empty()) return nullptr;
   sound->loop = loop;
   sound->frames = static_cast<int>(sound->pcm.size() / kMixChannels);
   sound->durationMs = static_cast<int64_t>(sound->frames) * 1000 / kMixRate;
-  sound->chunk.allocated = 0;
-  sound->chunk.abuf = reinterpret_cast<Uint8*>(sound->pcm.data());
-  sound->chunk.alen = static_cast<Uint32>(sound->pcm.size() * sizeof(int16_t));
-  sound->chunk.volume = MIX_MAX_VOLUME;
   return sound;
 }
 
@@ -219,12 +237,24 @@ int SoundSampleCount(const TSoundPtr& sound) { return sound ? sound->frames : 0;
 // ---------------------------------------------------------------------------
 // Voices
 // ---------------------------------------------------------------------------
+// Stops the voice's mix, then lets go of its sound: the audio thread must be
+// done with the samples before they may be freed.
 static void ReleaseVoice(int v) {
+  {
+    MixLock lock;
+    g_mix[v] = MixVoice{};
+    g_voiceEnded[v].store(false);
+  }
   Voice& voice = g_voices[v];
   voice.sound.reset();
   voice.generation = 0;
   voice.paused = false;
-  g_voiceEnded[v].store(false);
+}
+
+static void SetVoiceCount(int count) {
+  g_voices.resize(count);
+  MixLock lock;
+  g_mixCount = count;
 }
 
 static bool VoiceEnded(int v) {
@@ -250,14 +280,9 @@ static int LiveVoice(const TChannelPtr& ch) {
   return g_voices[ch->voice].generation == ch->generation ? ch->voice : -1;
 }
 
-static void HaltVoice(int v) {
-  if (g_deviceOpen) Mix_HaltChannel(v);
-  ReleaseVoice(v);
-}
-
 static void ResetVoices() {
   for (int v = 0; v < static_cast<int>(g_voices.size()); ++v) ReleaseVoice(v);
-  g_voices.clear();
+  SetVoiceCount(0);
 }
 
 // A free voice; the table grows (doubling) while every voice is busy, and at
@@ -268,12 +293,8 @@ static int AcquireVoice() {
     if (g_voices[v].generation == 0) return v;
   int have = static_cast<int>(g_voices.size());
   if (have < kMaxVoices) {
-    int want = std::min(kMaxVoices, std::max(kFirstVoices, have * 2));
-    if (g_deviceOpen) want = std::min(want, Mix_AllocateChannels(want));
-    if (want > have) {
-      g_voices.resize(want);
-      return have;
-    }
+    SetVoiceCount(std::min(kMaxVoices, std::max(kFirstVoices, have * 2)));
+    return have;
   }
   int oldest = -1;
   for (int pass = 0; pass < 2 && oldest < 0; ++pass) {
@@ -282,7 +303,7 @@ static int AcquireVoice() {
       if (oldest < 0 || g_voices[v].startOrder < g_voices[oldest].startOrder) oldest = v;
     }
   }
-  if (oldest >= 0) HaltVoice(oldest);
+  if (oldest >= 0) ReleaseVoice(oldest);
   return oldest;
 }
 
@@ -300,26 +321,35 @@ void PlatformAudioOpen() {
   if (!g_audioDisabledForTest) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       if (!IsHeadless()) fprintf(stderr, "No audio, running silent: %s\n", SDL_GetError());
-    } else if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, 1024, nullptr, 0) != 0) {
-      // The default driver may start and then find no device (no sound card).
-      if (!IsHeadless()) fprintf(stderr, "No audio device, running silent: %s\n", Mix_GetError());
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
-      g_deviceOpen = true;
-      Mix_ChannelFinished(OnMixerChannelFinished);
+      SDL_AudioSpec want{};
+      want.freq = kMixRate;
+      want.format = AUDIO_S16SYS;
+      want.channels = kMixChannels;
+      want.samples = kDeviceBufferFrames;
+      want.callback = FillDeviceBuffer;
+      // No changes allowed: SDL converts to what the device takes, so the
+      // callback always gets the mix format.
+      g_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+      if (g_device == 0) {
+        // The default driver may start and then find no device (no sound card).
+        if (!IsHeadless()) fprintf(stderr, "No audio device, running silent: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      } else {
+        g_deviceOpen = true;
+      }
     }
   }
-  int voices = kFirstVoices;
-  if (g_deviceOpen) voices = std::max(1, Mix_AllocateChannels(kFirstVoices));
-  g_voices.resize(voices);
+  SetVoiceCount(kFirstVoices);
+  if (g_deviceOpen) SDL_PauseAudioDevice(g_device, 0);
 }
 
 void PlatformAudioClose() {
   if (!g_audioActive) return;
   if (g_deviceOpen) {
-    Mix_HaltChannel(-1);
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
+    // Closing waits for the audio thread to end.
+    SDL_CloseAudioDevice(g_device);
+    g_device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   ResetVoices();
@@ -335,7 +365,12 @@ void SetAudioDisabledForTest(bool disabled) { g_audioDisabledForTest = disabled;
 // Channels
 // ---------------------------------------------------------------------------
 static int MixVolume(double volume) {
-  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(volume * kMixMaxVolume));
+}
+
+static void SetMixPaused(int v, bool paused) {
+  MixLock lock;
+  g_mix[v].paused = paused;
 }
 
 TChannelPtr StartSound(const TSoundPtr& sound) {
@@ -345,20 +380,22 @@ TChannelPtr StartSound(const TSoundPtr& sound) {
   int v = AcquireVoice();
   if (v < 0) return ch;  // never plays; reads as stopped
   Voice& voice = g_voices[v];
-  g_voiceEnded[v].store(false);
-  if (g_deviceOpen) {
-    Mix_Volume(v, MIX_MAX_VOLUME);
-    if (Mix_PlayChannel(v, &sound->chunk, sound->loop ? -1 : 0) != v) {
-      g_voiceEnded[v].store(false);
-      return ch;
-    }
-  }
   voice.sound = sound;
   voice.generation = g_nextGeneration++;
   voice.startOrder = ++g_startCounter;
   voice.paused = false;
   voice.playedMs = 0;
   voice.resumedAt = TimeMs();
+  {
+    MixLock lock;
+    MixVoice& mix = g_mix[v];
+    mix = MixVoice{};
+    mix.pcm = sound->pcm.data();
+    mix.frames = sound->frames;
+    mix.loop = sound->loop;
+    mix.playing = true;
+    g_voiceEnded[v].store(false);
+  }
   ch->voice = v;
   ch->generation = voice.generation;
   return ch;
@@ -367,7 +404,7 @@ TChannelPtr StartSound(const TSoundPtr& sound) {
 void ChannelStop(const TChannelPtr& ch) {
   int v = LiveVoice(ch);
   if (v < 0) return;
-  HaltVoice(v);
+  ReleaseVoice(v);
   ch->paused = false;
 }
 
@@ -375,7 +412,7 @@ void ChannelPause(const TChannelPtr& ch) {
   int v = LiveVoice(ch);
   if (v < 0 || ch->paused) return;
   Voice& voice = g_voices[v];
-  if (g_deviceOpen) Mix_Pause(v);
+  SetMixPaused(v, true);
   voice.playedMs += ClockSince(voice.resumedAt);
   voice.paused = true;
   ch->paused = true;
@@ -385,7 +422,7 @@ void ChannelResume(const TChannelPtr& ch) {
   int v = LiveVoice(ch);
   if (v < 0 || !ch->paused) return;
   Voice& voice = g_voices[v];
-  if (g_deviceOpen) Mix_Resume(v);
+  SetMixPaused(v, false);
   voice.resumedAt = TimeMs();
   voice.paused = false;
   ch->paused = false;
@@ -397,7 +434,9 @@ void ChannelSetVolume(const TChannelPtr& ch, double volume) {
   if (volume > 1) volume = 1;
   ch->volume = volume;
   int v = LiveVoice(ch);
-  if (v >= 0 && g_deviceOpen) Mix_Volume(v, MixVolume(volume));
+  if (v < 0) return;
+  MixLock lock;
+  g_mix[v].volume = MixVolume(volume);
 }
 
 bool ChannelPlaying(const TChannelPtr& ch) { return LiveVoice(ch) >= 0; }

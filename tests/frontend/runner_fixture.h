@@ -92,15 +92,45 @@ struct RunnerUser {
   }
 
   // A number or string of the dump, as text ("" when absent); "frames"
-  // counts from the end of the logo show.
+  // counts from the end of the logo show. "Name[i]" is element i of an
+  // array (strings keep their quotes).
   std::string Dump(const std::string& name) const {
     std::string json = work.Read("dump.json");
+    const size_t bracket = name.find('[');
+    if (bracket != std::string::npos && name.back() == ']')
+      return DumpElement(json, name.substr(0, bracket), std::atoi(name.c_str() + bracket + 1));
     size_t at = json.find("\"" + name + "\": ");
     if (at == std::string::npos) return "";
     at += name.size() + 4;
     std::string value = json.substr(at, json.find_first_of(",}", at) - at);
     if (name == "frames") value = std::to_string(UnshiftedFrame(std::atoi(value.c_str()), shift));
     return value;
+  }
+  // Element `index` of the flat array `name` ("" when there is none); a
+  // comma inside a string does not end the element.
+  static std::string DumpElement(const std::string& json, const std::string& name, int index) {
+    size_t at = json.find("\"" + name + "\": [");
+    if (at == std::string::npos || index < 0) return "";
+    at += name.size() + 5;
+    std::string element;
+    bool quoted = false;
+    for (int n = 0; at < json.size(); ++at) {
+      const char c = json[at];
+      if (quoted && c == '\\' && at + 1 < json.size()) {
+        if (n == index) element += json.substr(at, 2);
+        ++at;
+        continue;
+      }
+      if (c == '"') quoted = !quoted;
+      if (!quoted && (c == ',' || c == ']')) {
+        if (n == index) return element;
+        if (c == ']') return "";
+        ++n;
+        continue;
+      }
+      if (n == index) element += c;
+    }
+    return "";
   }
   bool HasEvent(const std::string& e) const {
     std::string log = "\n" + work.Read("events.txt");

@@ -24,6 +24,9 @@ struct BenchCase {
   bool (*run)(std::vector<BenchFigure>& out);
 };
 
+// The routes case (routes.cpp).
+bool Routes(std::vector<BenchFigure>& out);
+
 // Every case, in the order they run by default.
 const std::vector<BenchCase>& BenchCases();
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,6 +30,7 @@
 #include "script/script_state.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"
+#include "support/logo_show.h"
 #include "world/world.h"
 #include "world/world_state.h"
 #include "worldc.h"
@@ -286,9 +287,8 @@ bool ScriptBlocks(std::vector<BenchFigure>& out) {
 // runner-frame: the headless runner on the hero walk, from the first start's
 // name entry on: its own per-frame figures (update, draw, the whole frame).
 
-// The built installation without its logo list, whose show is then 26 blank
-// frames: the hero walk's frames count from its end.
-constexpr int kBlankLogoShowFrames = 26;
+// The built installation without its logo list, whose show is then
+// kEmptyLogoShowFrames blank frames: the hero walk's frames count from its end.
 
 bool InstallWithoutLogos(const std::string& dir) {
   for (const char* part : {"world", "lang", "cup"}) {
@@ -303,13 +303,9 @@ bool ShiftedInput(const std::string& from, const std::string& to, int by) {
   std::ifstream in(from);
   std::ofstream out(to);
   if (!in || !out) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t digits = line.find_first_not_of("0123456789");
-    if (digits != 0 && !line.empty())
-      line = std::to_string(std::atoi(line.c_str()) + by) + line.substr(digits);
-    out << line << "\n";
-  }
+  std::stringstream script;
+  script << in.rdbuf();
+  out << ShiftInputFrames(script.str(), by);
   return static_cast<bool>(out);
 }
 
@@ -319,11 +315,11 @@ bool RunnerFrame(std::vector<BenchFigure>& out) {
   std::string text;
   if (!InstallWithoutLogos(install.Path()) ||
       !ShiftedInput(BenchSourceDir() + "/tests/bench/hero_walk.input", input,
-                    kBlankLogoShowFrames) ||
-      !RunAndCapture({BenchHeadlessExe(), "--install", install.Path(), "--user", user.Path(),
-                      "--start", "--input", input, "--frames",
-                      std::to_string(1700 + kBlankLogoShowFrames), "--bench"},
-                     &text)) {
+                    kEmptyLogoShowFrames) ||
+      !RunAndCapture(
+          {BenchHeadlessExe(), "--install", install.Path(), "--user", user.Path(), "--start",
+           "--input", input, "--frames", std::to_string(1700 + kEmptyLogoShowFrames), "--bench"},
+          &text)) {
     std::fprintf(stderr, "runner-frame: %s failed\n", BenchHeadlessExe().c_str());
     return false;
   }
@@ -624,6 +620,10 @@ const std::vector<BenchCase>& BenchCases() {
        "game-frame update in the Caves with 6 mover groups of 40 walls, 30 bags, rain and snow 200 "
        "(us)",
        BusyArea},
+      {"routes",
+       "the demo world's routes, level after level on one profile: whole frame and busiest area "
+       "of each (us), peak memory, start-up to the title",
+       Routes},
   };
   return cases;
 }

@@ -1,0 +1,150 @@
+// routes: the demo world played as the whole-world test plays it (a first
+// start, then each level's route in its own run on one user folder), every
+// run timed by the runner's --bench: the whole frame of each level, the
+// busiest area of each, and the peak memory; then the start-up to the title
+// with the installation's own logo show.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+#include "support/route.h"
+
+namespace {
+
+// The built installation without its logo list (its show is then blank).
+bool InstallRouteTree(const std::string& dir) {
+  for (const char* part : {"world", "lang", "cup"}) {
+    const std::string from = BenchBuildDir() + "/" + part;
+    if (symlink(from.c_str(), (dir + "/" + part).c_str()) != 0) return false;
+  }
+  return true;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+struct RunFigures {
+  double frameMedian = 0, frameP99 = 0, peakRssMib = 0;
+  double startupMs = 0, startupWithoutLogosMs = 0;
+  size_t frames = 0;
+  std::string busiestArea;
+  double busiestMedian = -1, busiestP99 = 0;
+  size_t busiestFrames = 0;
+};
+
+// The runner's --bench lines: "frame-us median M p99 P", "area L/A frames N
+// frame-us median M p99 P", "peak-rss-mib R", ...
+RunFigures ParseBench(const std::string& text) {
+  RunFigures f;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream w(line);
+    std::string key, word;
+    w >> key;
+    if (key == "frames") {
+      w >> f.frames;
+    } else if (key == "frame-us") {
+      w >> word >> f.frameMedian >> word >> f.frameP99;
+    } else if (key == "peak-rss-mib") {
+      w >> f.peakRssMib;
+    } else if (key == "startup-ms") {
+      w >> f.startupMs;
+    } else if (key == "startup-without-logo-wait-ms") {
+      w >> f.startupWithoutLogosMs;
+    } else if (key == "area") {
+      std::string where;
+      size_t n = 0;
+      double median = 0, p99 = 0;
+      w >> where >> word >> n >> word >> word >> median >> word >> p99;
+      // An area crossed in a few frames says little about its cost.
+      if (n >= 60 && median > f.busiestMedian) {
+        f.busiestArea = where;
+        f.busiestMedian = median;
+        f.busiestP99 = p99;
+        f.busiestFrames = n;
+      }
+    }
+  }
+  return f;
+}
+
+bool RunRoute(const std::string& install, const std::string& user, const std::string& input,
+              int frames, RunFigures* out) {
+  std::string text;
+  if (!RunAndCapture({BenchHeadlessExe(), "--install", install, "--user", user, "--start", "--seed",
+                      "1", "--input", input, "--frames", std::to_string(frames), "--bench"},
+                     &text))
+    return false;
+  *out = ParseBench(text);
+  return out->frames > 0;
+}
+
+BenchFigure Summarised(const std::string& name, const std::string& unit, double median, double p99,
+                       size_t count) {
+  BenchFigure f{name, unit, {}, true};
+  f.median = median;
+  f.p99 = p99;
+  f.count = count;
+  return f;
+}
+
+}  // namespace
+
+bool Routes(std::vector<BenchFigure>& out) {
+  BenchTempFolder user, install, work;
+  if (!InstallRouteTree(install.Path())) {
+    std::fprintf(stderr, "routes: cannot lay out the installation\n");
+    return false;
+  }
+  RunFigures first;
+  const std::string firstInput = work.Path() + "/first.input";
+  if (!WriteText(firstInput, kFirstStartInput) ||
+      !RunRoute(install.Path(), user.Path(), firstInput, kFirstStartFrames, &first)) {
+    std::fprintf(stderr, "routes: the first start failed\n");
+    return false;
+  }
+  double peak = first.peakRssMib;
+  for (const char* name : kWorldOrder) {
+    const Route r = ReadRoute(BenchSourceDir() + "/tests/routes/" + name + ".input");
+    RunFigures f;
+    if (!r.errors.empty() || !RunRoute(install.Path(), user.Path(), r.file, r.frames, &f)) {
+      std::fprintf(stderr, "routes: route %s failed %s\n", name, r.errors.c_str());
+      return false;
+    }
+    const std::string label = std::string("route ") + name;
+    out.push_back(Summarised(label + " frame", "us", f.frameMedian, f.frameP99, f.frames));
+    if (!f.busiestArea.empty())
+      out.push_back(Summarised(label + " busiest " + f.busiestArea, "us", f.busiestMedian,
+                               f.busiestP99, f.busiestFrames));
+    if (f.peakRssMib > peak) peak = f.peakRssMib;
+  }
+  out.push_back(Summarised("routes peak-rss", "MiB", peak, peak, 1));
+
+  // The start-up to the title, with the installation's own logo show (the
+  // logo list's timing, its wait, is given apart).
+  BenchTempFolder fresh;
+  const std::string none = work.Path() + "/none.input";
+  std::string text;
+  if (!WriteText(none, "") ||
+      !RunAndCapture({BenchHeadlessExe(), "--install", BenchBuildDir(), "--user", fresh.Path(),
+                      "--input", none, "--frames", "800", "--bench"},
+                     &text)) {
+    std::fprintf(stderr, "routes: the start-up run failed\n");
+    return false;
+  }
+  const RunFigures startup = ParseBench(text);
+  out.push_back(Summarised("startup to title", "ms", startup.startupMs, startup.startupMs, 1));
+  out.push_back(Summarised("startup less logos", "ms", startup.startupWithoutLogosMs,
+                           startup.startupWithoutLogosMs, 1));
+  return true;
+}
