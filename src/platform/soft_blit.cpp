@@ -35,6 +35,20 @@ struct Modulation {
 
 inline uint32_t Alpha(uint32_t p) { return p >> 24; }
 
+// SDL picks its stretch and its unmodulated blender by the processor; ours
+// follow the arithmetic of its SSE2 stretch and of its MMX blender, and
+// elsewhere leave those draws to SDL.
+#if defined(__SSE2__)
+constexpr bool kStretchAsSdl = true;
+#else
+constexpr bool kStretchAsSdl = false;
+#endif
+#if defined(__MMX__)
+constexpr bool kPlainBlendAsSdl = true;
+#else
+constexpr bool kPlainBlendAsSdl = false;
+#endif
+
 // SDL's dedicated blender for a blend with no modulation (ARGB onto RGB with
 // the same channel masks): alpha 0 keeps the pixel, 255 stores the texel as
 // it is, anything between is weighted by a and 255 - a with each term cut by
@@ -374,6 +388,7 @@ bool CopyTextureToSurface(SDL_Renderer* renderer, SDL_Texture* texture, const SD
   if (scaled && (copy || scale == SDL_ScaleModeNearest || at.w <= 0 || at.h <= 0 || at.w > 65535 ||
                  at.h > 65535))
     return false;
+  if ((scaled && !kStretchAsSdl) || (!copy && !modulated && !kPlainBlendAsSdl)) return false;
 
   void* pixels = nullptr;
   int pitch = 0;
