@@ -2,12 +2,14 @@
 // taken into a local variable and hands out the key of the shed door, the
 // "know" script marks each area entry, and the shed counts the hero's
 // visits in a per-world variable that outlives the level and the session;
-// in the Caves a lever sinks the rock gate out of the way.
+// in the Caves a lever sinks the rock gate out of the way; in the Town the
+// ticket gate and a hero come by cab both clear the station's barrier.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "render/text.h"
@@ -55,6 +57,12 @@ class DemoScripts : public DemoWorldFixture {
       ItemList.Remove(i.get());
       --n;
     }
+  }
+
+  static int TemplatesNamed(const char* name) {
+    int n = 0;
+    for (const auto& w : WallTemplates) n += w->name == name;
+    return n;
   }
 
   static int Visits() {
@@ -187,11 +195,7 @@ TEST_F(DemoScripts, InTheTownTheMayorSaysHisLine) {
 // stays gone for the level; a ticket found or spent elsewhere moves nothing.
 TEST_F(DemoScripts, TheTownsTicketGateClearsTheBarrier) {
   LoadLevel(4);
-  auto barriers = [] {
-    int n = 0;
-    for (const auto& w : WallTemplates) n += w->name == "barrier";
-    return n;
-  };
+  auto barriers = [] { return TemplatesNamed("barrier"); };
   ASSERT_EQ(barriers(), 3);
   Ticket = 2;  // found in the square
   for (int f = 0; f < 3; ++f) RunLevelScripts();
@@ -205,6 +209,35 @@ TEST_F(DemoScripts, TheTownsTicketGateClearsTheBarrier) {
   Ticket = 0;  // the gate took it
   RunLevelScripts();
   EXPECT_EQ(barriers(), 0);
+  for (const auto& w : WallList) EXPECT_NE(w->name, "barrier");
+}
+
+// Sent back from the map (g-50 = 4), the hero comes into the Town by cab at
+// the station's stand, behind the barrier, and the barrier lifts for him:
+// the exit gate waits for the square's parcels, which a level load puts
+// back. Entered on foot, the Town keeps him in the square and its barrier.
+TEST_F(DemoScripts, TheTownTakesAHeroComingByCabToTheStandAndLetsHimOut) {
+  LoadLevel(4);
+  auto ws = CurrentWorldState();
+  ASSERT_TRUE(ws);
+  for (int f = 0; f < 3; ++f) RunLevelScripts();
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_EQ(HeroHide, HERO_NORMAL);
+  EXPECT_EQ(TemplatesNamed("barrier"), 3);
+
+  ws->GLOB[50] = 4;
+  LoadLevel(4);
+  RunLevelScripts();
+  EXPECT_EQ(ws->GLOB[50], 0) << "taken, so the next load is on foot";
+  ASSERT_EQ(CurrentArea, 2);
+  EXPECT_EQ(HeroHide, HERO_IN_CAB);
+  std::shared_ptr<IType> stand;
+  for (const auto& i : ItemList)
+    if (i->tip == ITEM_CAB_STAND) stand = i;
+  ASSERT_TRUE(stand);
+  EXPECT_NEAR(HeroX, stand->x, 1);
+  RunLevelScripts();
+  EXPECT_EQ(TemplatesNamed("barrier"), 0);
   for (const auto& w : WallList) EXPECT_NE(w->name, "barrier");
 }
 
