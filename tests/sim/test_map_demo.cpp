@@ -46,7 +46,7 @@ TEST_F(MapDemoTest, ItsSignsShowVisitedLevelsAndSendTheHeroThereByCab) {
   struct Case {
     int stage;
     float signX;
-  } cases[] = {{1, 220}, {6, 940}};
+  } cases[] = {{1, 220}, {5, 760}, {6, 940}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     LoadLevel(-1);

@@ -13,6 +13,7 @@
 #include "render/text.h"
 #include "sim/demo_level_fixture.h"
 #include "sim/sim_state.h"
+#include "world/world.h"
 #include "world/world_state.h"
 
 namespace {
@@ -30,6 +31,19 @@ class TowerDemoTest : public DemoLevelTest {
     InjectKey(VK_RIGHT, false);
   }
 };
+
+// Sent from the world map (its sign leaves the level's number in g-50), the
+// hero comes in by cab, and nothing is left for a later level load.
+TEST_F(TowerDemoTest, FromTheMapTheCabBringsTheHeroIn) {
+  SetAt(CurrentWorldState()->GLOB, 50, 5);
+  LoadLevel(5);
+  Frames(1);
+  int cabs = 0;
+  for (const auto& p : ParticleList) cabs += p->tip == PARTICLE_CAB;
+  EXPECT_EQ(cabs, 1);
+  EXPECT_EQ(HeroHide, HERO_IN_CAB);
+  EXPECT_EQ(At(CurrentWorldState()->GLOB, 50), 0);
+}
 
 // From the floor to the Summit on the three mover groups: up on the lift,
 // along on the train, and out on the exit platform.
@@ -128,6 +142,7 @@ TEST_F(TowerDemoTest, TheBelfryShowsTheKeepersBarWithItsMaximum) {
   PutHero(kBelfry + 200, 880);
   ASSERT_EQ(CurrentArea, 3);
   EXPECT_EQ(QuestMode, 3) << "the quest panel shows the boss bar";
+  EXPECT_EQ(Fairy, 1) << "a boss left to beat: the panel draws his bar, not the open way";
   EXPECT_EQ(BossHitKind, 3);
   EXPECT_EQ(At(BossName, 3), "THE BELL KEEPER");
   EXPECT_EQ(At(BossMax, 3), 6);

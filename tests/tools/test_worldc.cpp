@@ -330,6 +330,9 @@ TEST(WorldcChecks, BrokenLinksAreRefusedAtTheirLine) {
        "levels/2.txt:4: world text set \"board\" has no line 5"},
       {"map title the world lacks", "", "zone worldmap 10 10\n",
        "levels/2.txt:4: world map: world text set \"worldmap\" has no line 1"},
+      {"boss name line the set lacks",
+       "script keeper\nboss-name 3 1 board\nboss-name 3 4 board\nend\n", "",
+       "levels/1.txt:6: world text set \"board\" has no line 4"},
   };
   for (const Case& c : cases) {
     TempFolder t;
@@ -348,7 +351,7 @@ TEST(WorldcChecks, IntactLinksPass) {
   WriteFixture(t, {{"lang/id.sss", "board\nworldmap\n"},
                    {"lang/worldmap.sss", "worldmap\nISLE\n"},
                    {"levels/1.txt",
-                    "script howto\ndraw-text 1 board 10 10\nend\n"
+                    "script howto\ndraw-text 1 board 10 10\nboss-name 2 1 board\nend\n"
                     "script s\nhelp howto\nhero-tele 4\nuse-tele key 4\nend\n"
                     "item start 100 880\narea name=A\nwall 1 100 968\n"
                     "item door 300 888 id=1\nitem telepad 500 888 id=2\n"

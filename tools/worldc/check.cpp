@@ -173,14 +173,21 @@ struct Checker {
     TextLine(wd, file, line);
   }
 
-  // The words that show line n (word 2) of a world text set (word 3).
+  // The words that show line n of a world text set, and which word holds n
+  // (the set's name follows it).
   void TextLine(const std::vector<std::string>& wd, const std::string& file, int line) {
-    static const char* const textWords[] = {"area-text",  "q-name1", "q-name2",  "talk",
-                                            "talk-pause", "text",    "draw-text"};
+    static const struct {
+      const char* word;
+      int arg;
+    } textWords[] = {{"area-text", 1},  {"q-name1", 1}, {"q-name2", 1},   {"talk", 1},
+                     {"talk-pause", 1}, {"text", 1},    {"draw-text", 1}, {"boss-name", 2}};
     int n = 0;
-    for (const char* tw : textWords)
-      if (wd[0] == tw && PlainInt(wd[1], n) && !texts.Has(wd[2], n))
-        WcError(d, file, line, "world text set \"" + wd[2] + "\" has no line " + std::to_string(n));
+    for (auto& tw : textWords) {
+      if (wd[0] != tw.word || !PlainInt(wd[tw.arg], n)) continue;
+      const std::string& set = wd[tw.arg + 1];
+      if (!texts.Has(set, n))
+        WcError(d, file, line, "world text set \"" + set + "\" has no line " + std::to_string(n));
+    }
   }
 
   void Level(const WcLevel& lv) {
