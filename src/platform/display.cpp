@@ -107,6 +107,11 @@ Uint32 CanvasPixelFormat() { return g_display.canvasFormat; }
 SDL_Renderer* PlatformRenderer() { return g_display.renderer; }
 int RendererGeneration() { return g_display.generation; }
 
+SDL_Surface* DirectWindowSurface() {
+  if (!g_display.renderer || g_display.canvas) return nullptr;
+  return SDL_GetWindowSurface(g_display.window);
+}
+
 void SetWindowTitle(const std::string& title) {
   g_title = title;
   if (g_display.window) SDL_SetWindowTitle(g_display.window, title.c_str());

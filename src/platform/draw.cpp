@@ -86,6 +86,13 @@ static SDL_Texture* PrepareCell(const TImagePtr& image, int cell, SDL_Rect* src)
   return tex;
 }
 
+// A copy straight into the window's pixels is ours to make where we make it
+// as SDL would, only cheaper (soft_blit.cpp); any other goes through SDL.
+static void CopyCell(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+  if (CopyTextureToSurface(r, tex, src, dst, DirectWindowSurface())) return;
+  SDL_RenderCopyF(r, tex, &src, &dst);
+}
+
 // Draws the cell over the local rectangle [0, w] x [0, h] placed so that the
 // local point (hx, hy) lands on (x, y), scaled by (sx, sy) about that point
 // and then turned clockwise by the rotation about it. A negative extent
@@ -119,7 +126,7 @@ static void DrawTransformed(SDL_Texture* tex, const SDL_Rect& src, double x, dou
     dst.y = std::floor(dst.y + 0.5f);
   }
   if (!turned && flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(r, tex, &src, &dst);
+    CopyCell(r, tex, src, dst);
     return;
   }
   SDL_FPoint centre = {static_cast<float>(x) - dst.x, static_cast<float>(y) - dst.y};
@@ -163,7 +170,7 @@ void DrawImageTiled(const TImagePtr& image, double x, double y, int cell) {
     for (double tx = ox; tx < canvasW; tx += w) {
       SDL_FRect dst = {static_cast<float>(tx), static_cast<float>(ty), static_cast<float>(w),
                        static_cast<float>(h)};
-      SDL_RenderCopyF(r, tex, &src, &dst);
+      CopyCell(r, tex, src, dst);
     }
   }
 }

@@ -60,6 +60,17 @@ enum { IMAGE_TEX_BLEND = 0, IMAGE_TEX_MASK = 1, IMAGE_TEX_SOLID = 2 };
 SDL_Texture* ImageCellTexture(const TImage* image, int cell, int kind, SDL_Rect* src);
 // True when every texel of the image is opaque once masked.
 bool ImageIsOpaque(const TImage* image);
+// The window's own pixels when the software renderer draws straight into
+// them (the canvas is the window), else null.
+SDL_Surface* DirectWindowSurface();
+// Draws a copy of a streaming texture of the software renderer into target,
+// the renderer's own surface, as SDL_RenderCopyF would (the same bytes),
+// reading the texture's pixels in place (soft_blit.cpp): a blended ARGB one,
+// at its size or scaled with filtering, or an opaque one in the target's own
+// format at its size. False, with nothing drawn, for any other copy: SDL draws
+// those.
+bool CopyTextureToSurface(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
+                          const SDL_FRect& dst, SDL_Surface* target);
 
 void ForgetResolvedPaths();
 // Declared where a call may change the folder tree: on leaving it, the cached

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <utility>
 
 #include "core/records.h"
@@ -191,6 +192,18 @@ std::string WriteScratchFile(const std::string& name, const std::vector<uint8_t>
     fclose(f);
   }
   return path;
+}
+
+std::vector<uint32_t> NoiseArgbPixels(size_t count, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<uint32_t> out(count);
+  for (uint32_t& p : out) {
+    const uint32_t colour = random() & 0xFFFFFFu;
+    const uint32_t pick = random() % 3;
+    const uint32_t alpha = pick == 0 ? 0 : pick == 1 ? 255 : random() & 255;
+    p = (alpha << 24) | colour;
+  }
+  return out;
 }
 
 void ResetGfxState() {

@@ -49,6 +49,10 @@ inline Rgba Unpacked(uint32_t v) {
           static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)};
 }
 
+// Pixels as 32-bit ARGB words of a seeded noise, for comparing blitters:
+// about a third each of alpha 0, alpha 255 and any alpha, colours anything.
+std::vector<uint32_t> NoiseArgbPixels(size_t count, uint32_t seed);
+
 // Resets every piece of drawing and loading state the tests touch.
 void ResetGfxState();
 
