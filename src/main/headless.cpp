@@ -66,6 +66,7 @@ std::vector<double> gUpdateUs, gDrawUs, gFrameUs;
 // Whole-frame times of the frames played in each area ("level/area"), so a
 // route's benchmark can name its busiest place.
 std::map<std::string, std::vector<double>> gAreaFrameUs;
+std::map<int, std::vector<double>> gLevelFrameUs;  // the same by level
 double gFirstFrameMs = -1;
 double gStartupMs = -1;
 double gLogoWaitMs = 0;
@@ -322,6 +323,9 @@ void WriteOutputs() {
                 Percentile(gDrawUs, 0.99));
     std::printf("frame-us median %.1f p99 %.1f\n", Percentile(gFrameUs, 0.5),
                 Percentile(gFrameUs, 0.99));
+    for (const auto& [level, us] : gLevelFrameUs)
+      std::printf("level %d frames %zu frame-us median %.1f p99 %.1f\n", level, us.size(),
+                  Percentile(us, 0.5), Percentile(us, 0.99));
     for (const auto& [where, us] : gAreaFrameUs)
       std::printf("area %s frames %zu frame-us median %.1f p99 %.1f\n", where.c_str(), us.size(),
                   Percentile(us, 0.5), Percentile(us, 0.99));
@@ -347,9 +351,11 @@ void OnFrame(int64_t frame) {
   gFrameUs.push_back(gUpdateUs.back() + gDrawUs.back());
   gDrawMarked = false;
   const bool playing = ScreenMode == "game";
-  if (gOpt.bench && playing)
+  if (gOpt.bench && playing) {
     gAreaFrameUs[std::to_string(Level) + "/" + std::to_string(CurrentArea)].push_back(
         gFrameUs.back());
+    gLevelFrameUs[Level].push_back(gFrameUs.back());
+  }
   if (gTraceFile)
     std::fprintf(gTraceFile, "%lld %s %d %d %.1f %.1f\n", static_cast<long long>(frame),
                  ScreenMode.c_str(), Level, CurrentArea, HeroX, HeroY);

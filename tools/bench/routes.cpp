@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 struct RunFigures {
   double frameMedian = 0, frameP99 = 0, peakRssMib = 0;
+  double playMedian = 0, playP99 = 0;  // the frames in play in the route's own level
+  size_t playFrames = 0;
   double startupMs = 0, startupWithoutLogosMs = 0;
   size_t frames = 0;
   std::string busiestArea;
@@ -43,7 +47,7 @@ struct RunFigures {
 
 // The runner's --bench lines: "frame-us median M p99 P", "area L/A frames N
 // frame-us median M p99 P", "peak-rss-mib R", ...
-RunFigures ParseBench(const std::string& text) {
+RunFigures ParseBench(const std::string& text, int level) {
   RunFigures f;
   std::istringstream lines(text);
   std::string line;
@@ -61,13 +65,25 @@ RunFigures ParseBench(const std::string& text) {
       w >> f.startupMs;
     } else if (key == "startup-without-logo-wait-ms") {
       w >> f.startupWithoutLogosMs;
+    } else if (key == "level") {
+      int l = 0;
+      size_t n = 0;
+      double median = 0, p99 = 0;
+      w >> l >> word >> n >> word >> word >> median >> word >> p99;
+      if (l == level) {
+        f.playMedian = median;
+        f.playP99 = p99;
+        f.playFrames = n;
+      }
     } else if (key == "area") {
       std::string where;
       size_t n = 0;
       double median = 0, p99 = 0;
       w >> where >> word >> n >> word >> word >> median >> word >> p99;
-      // An area crossed in a few frames says little about its cost.
-      if (n >= 60 && median > f.busiestMedian) {
+      // Only the route's own level; an area crossed in a few frames says
+      // little about its cost.
+      const bool own = std::atoi(where.c_str()) == level;
+      if (own && n >= 60 && median > f.busiestMedian) {
         f.busiestArea = where;
         f.busiestMedian = median;
         f.busiestP99 = p99;
@@ -78,14 +94,39 @@ RunFigures ParseBench(const std::string& text) {
   return f;
 }
 
-bool RunRoute(const std::string& install, const std::string& user, const std::string& input,
-              int frames, RunFigures* out) {
+// The first frame of each event line "FRAME EVENT" in the events file.
+std::map<std::string, int> FirstEvents(const std::string& path) {
+  std::map<std::string, int> first;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos) first.emplace(line.substr(blank + 1), std::atoi(line.c_str()));
+  }
+  return first;
+}
+
+// Runs one route; false when the runner fails or the route does not show
+// its events by their frames (a figure of a route gone astray would time
+// some other play).
+bool RunRoute(const std::string& install, const std::string& user, const std::string& events,
+              const Route& r, RunFigures* out) {
   std::string text;
-  if (!RunAndCapture({BenchHeadlessExe(), "--install", install, "--user", user, "--start", "--seed",
-                      "1", "--input", input, "--frames", std::to_string(frames), "--bench"},
-                     &text))
+  if (!RunAndCapture(
+          {BenchHeadlessExe(), "--install", install, "--user", user, "--start", "--seed", "1",
+           "--input", r.file, "--frames", std::to_string(r.frames), "--events", events, "--bench"},
+          &text))
     return false;
-  *out = ParseBench(text);
+  *out = ParseBench(text, r.level);
+  const std::map<std::string, int> seen = FirstEvents(events);
+  for (const RouteCheck& c : r.checks) {
+    auto at = seen.find(c.event);
+    if (at == seen.end() || at->second > c.by) {
+      std::fprintf(stderr, "routes: %s:%d: \"%s\" not seen by frame %d\n", r.file.c_str(), c.line,
+                   c.event.c_str(), c.by);
+      return false;
+    }
+  }
   return out->frames > 0;
 }
 
@@ -107,9 +148,12 @@ bool Routes(std::vector<BenchFigure>& out) {
     return false;
   }
   RunFigures first;
-  const std::string firstInput = work.Path() + "/first.input";
-  if (!WriteText(firstInput, kFirstStartInput) ||
-      !RunRoute(install.Path(), user.Path(), firstInput, kFirstStartFrames, &first)) {
+  Route firstStart;
+  firstStart.file = work.Path() + "/first.input";
+  firstStart.frames = kFirstStartFrames;
+  const std::string events = work.Path() + "/events.txt";
+  if (!WriteText(firstStart.file, kFirstStartInput) ||
+      !RunRoute(install.Path(), user.Path(), events, firstStart, &first)) {
     std::fprintf(stderr, "routes: the first start failed\n");
     return false;
   }
@@ -117,12 +161,13 @@ bool Routes(std::vector<BenchFigure>& out) {
   for (const char* name : kWorldOrder) {
     const Route r = ReadRoute(BenchSourceDir() + "/tests/routes/" + name + ".input");
     RunFigures f;
-    if (!r.errors.empty() || !RunRoute(install.Path(), user.Path(), r.file, r.frames, &f)) {
+    if (!r.errors.empty() || !RunRoute(install.Path(), user.Path(), events, r, &f)) {
       std::fprintf(stderr, "routes: route %s failed %s\n", name, r.errors.c_str());
       return false;
     }
     const std::string label = std::string("route ") + name;
     out.push_back(Summarised(label + " frame", "us", f.frameMedian, f.frameP99, f.frames));
+    out.push_back(Summarised(label + " in play", "us", f.playMedian, f.playP99, f.playFrames));
     if (!f.busiestArea.empty())
       out.push_back(Summarised(label + " busiest " + f.busiestArea, "us", f.busiestMedian,
                                f.busiestP99, f.busiestFrames));
@@ -132,17 +177,16 @@ bool Routes(std::vector<BenchFigure>& out) {
 
   // The start-up to the title, with the installation's own logo show (the
   // logo list's timing, its wait, is given apart).
-  BenchTempFolder fresh;
   const std::string none = work.Path() + "/none.input";
   std::string text;
   if (!WriteText(none, "") ||
-      !RunAndCapture({BenchHeadlessExe(), "--install", BenchBuildDir(), "--user", fresh.Path(),
+      !RunAndCapture({BenchHeadlessExe(), "--install", BenchBuildDir(), "--user", user.Path(),
                       "--input", none, "--frames", "800", "--bench"},
                      &text)) {
     std::fprintf(stderr, "routes: the start-up run failed\n");
     return false;
   }
-  const RunFigures startup = ParseBench(text);
+  const RunFigures startup = ParseBench(text, 0);
   out.push_back(Summarised("startup to title", "ms", startup.startupMs, startup.startupMs, 1));
   out.push_back(Summarised("startup less logos", "ms", startup.startupWithoutLogosMs,
                            startup.startupWithoutLogosMs, 1));
