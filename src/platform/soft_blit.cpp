@@ -291,6 +291,40 @@ void CopyRows(const void* srcPixels, int srcPitch, int srcW, int srcH, SDL_Rect 
                 PixelRow(srcPixels, srcPitch, src.y + y) + src.x, bytes);
 }
 
+// An opaque picture drawn tinted (colour modulation, no blend, full alpha)
+// onto an RGB pixel of its own format: each channel times the tint over 255,
+// as SDL's generic modulating copy does, which leaves the padding byte 0.
+inline uint32_t Tint(uint32_t p, const Modulation& m) {
+  return (((p >> 16) & 255) * m.r / 255) << 16 | (((p >> 8) & 255) * m.g / 255) << 8 |
+         (p & 255) * m.b / 255;
+}
+
+void TintRow(const uint32_t* s, uint32_t* d, int n, const Modulation& m) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  // The padding lane's factor 0 clears that byte.
+  const __m128i mod =
+      _mm_set_epi16(0, static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b), 0,
+                    static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sp, zero), mod));
+    const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sp, zero), mod));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) d[i] = Tint(s[i], m);
+}
+
+void TintRows(const void* srcPixels, int srcPitch, int srcW, int srcH, SDL_Rect src,
+              SDL_Surface* dst, SDL_Rect at, const Modulation& m) {
+  if (!ClipUnscaled(srcW, srcH, dst->clip_rect, &src, &at)) return;
+  for (int y = 0; y < src.h; ++y)
+    TintRow(PixelRow(srcPixels, srcPitch, src.y + y) + src.x,
+            PixelRow(dst->pixels, dst->pitch, at.y + y) + at.x, src.w, m);
+}
+
 // Blends the source rectangle of a picture (ARGB pixels) onto dst at the
 // rectangle `at`, stretched where the sizes differ, as SDL's software renderer
 // does for a blended copy.
@@ -359,9 +393,11 @@ bool CopyTextureToSurface(SDL_Renderer* renderer, SDL_Texture* texture, const SD
   const Uint32 targetFormat = target->format->format;
   const bool modulated = r != 255 || g != 255 || b != 255 || a != 255;
   const bool copy = blend == SDL_BLENDMODE_NONE && format == targetFormat && !modulated;
+  const bool tinted = blend == SDL_BLENDMODE_NONE && format == targetFormat &&
+                      targetFormat == SDL_PIXELFORMAT_RGB888 && modulated && a == 255;
   if (access != SDL_TEXTUREACCESS_STREAMING ||
       (targetFormat != SDL_PIXELFORMAT_RGB888 && targetFormat != SDL_PIXELFORMAT_ARGB8888) ||
-      (!copy && (blend != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)))
+      (!copy && !tinted && (blend != SDL_BLENDMODE_BLEND || format != SDL_PIXELFORMAT_ARGB8888)))
     return false;
   // The renderer maps and clips nothing but to the whole target; a picture
   // cut from outside its texture is SDL's to trim.
@@ -385,8 +421,8 @@ bool CopyTextureToSurface(SDL_Renderer* renderer, SDL_Texture* texture, const SD
   SDL_Rect at = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                  static_cast<int>(dst.h)};
   const bool scaled = at.w != src.w || at.h != src.h;
-  if (scaled && (copy || scale == SDL_ScaleModeNearest || at.w <= 0 || at.h <= 0 || at.w > 65535 ||
-                 at.h > 65535))
+  if (scaled && (copy || tinted || scale == SDL_ScaleModeNearest || at.w <= 0 || at.h <= 0 ||
+                 at.w > 65535 || at.h > 65535))
     return false;
   if ((scaled && !kStretchAsSdl) || (!copy && !modulated && !kPlainBlendAsSdl)) return false;
 
@@ -402,6 +438,8 @@ bool CopyTextureToSurface(SDL_Renderer* renderer, SDL_Texture* texture, const SD
   if (!locked || SDL_LockSurface(target) == 0) {
     if (copy)
       CopyRows(pixels, pitch, texW, texH, src, target, at);
+    else if (tinted)
+      TintRows(pixels, pitch, texW, texH, src, target, at, m);
     else
       BlendBlit(pixels, pitch, texW, texH, src, target, at, m);
     if (locked) SDL_UnlockSurface(target);
