@@ -3,7 +3,10 @@
 # of its own (Xvfb, 1024x768, 24 bits), the game as built, a fresh home, the
 # name typed and Play chosen through the keyboard (xdotool).
 #
-# For each scene (the title, and standing where level 1 starts) it reports:
+# For each scene (the title; standing where level 1 starts; standing in the
+# busiest demo area, the Caves' Hidden Grotto by the routes' figures, reached
+# through an installation of its own whose level 1 is the Caves with the
+# hero's start moved into the grotto) it reports:
 #   cpu-ms-per-frame  CPU time of the game process (all its threads) over
 #                     SECONDS_PER_RUN seconds, divided by the frames it presented in
 #                     that time
@@ -89,6 +92,17 @@ void SDL_RenderPresent(void* renderer) {
 EOF
 cc -O2 -shared -fPIC -o "$WORK/present.so" "$WORK/present.c" -ldl || exit 2
 
+# The busiest area's installation: the demo world compiled with the Caves as
+# level 1, the start moved into the last area (the grotto), and the game
+# beside it (the game's installation is its own folder).
+BUSY=$WORK/busiest
+mkdir -p "$BUSY/world" && cp -r "$ROOT/data/world/meadow" "$WORK/busiest-src" &&
+  sed '/^item start /d' "$WORK/busiest-src/levels/2.txt" >"$WORK/busiest-src/levels/1.txt" &&
+  echo "item start 230 880" >>"$WORK/busiest-src/levels/1.txt" &&
+  "$BUILD/zalvora-worldc" "$WORK/busiest-src" "$BUSY/world/meadow" >/dev/null &&
+  cp "$GAME" "$BUSY/zalvora" && for part in lang cup logo; do ln -s "$BUILD/$part" "$BUSY/$part"; done ||
+  { echo "bench-window: cannot lay out the busiest area's installation" >&2; exit 2; }
+
 now_ns() { date +%s%N; }
 # "FRAMES CPU_NS" from the present log.
 sample() { sed -n 's/^frames 0*\([0-9]*\) cpu 0*\([0-9]*\)$/\1 \2/p' "$WORK/present.log"; }
@@ -113,7 +127,8 @@ stop() {
 
 # One run of one scene; prints "cpu-ms fps first-s rss-mib threads".
 run_scene() {
-  local scene=$1
+  local scene=$1 game=$GAME
+  [[ $scene == busiest ]] && game=$BUSY/zalvora
   start_server
   local home=$WORK/home
   rm -rf "$home" "$WORK/present.log"
@@ -123,7 +138,7 @@ run_scene() {
   env -u APPDATA DISPLAY="$DISPLAY_NAME" HOME="$home" XDG_DATA_HOME="$home/share" \
     SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$RENDERER" \
     BENCH_PRESENT_LOG="$WORK/present.log" LD_PRELOAD="$WORK/present.so" \
-    "$GAME" >"$WORK/game.out" 2>&1 &
+    "$game" >"$WORK/game.out" 2>&1 &
   GAMEPID=$!
   local window
   window=$(DISPLAY=$DISPLAY_NAME timeout 20 xdotool search --sync --name Zalvora | head -n1)
@@ -143,7 +158,7 @@ run_scene() {
     DISPLAY=$DISPLAY_NAME xdotool windowfocus --sync "$window" type --delay 60 Hero
     DISPLAY=$DISPLAY_NAME xdotool key Return
     sleep 3
-    if [[ $scene == level ]]; then
+    if [[ $scene != title ]]; then
       DISPLAY=$DISPLAY_NAME xdotool key Return  # Play: level 1 of the demo world
       sleep 8
     fi
@@ -182,22 +197,22 @@ echo "  Xvfb 1024x768x24, SDL_RENDER_DRIVER=${RENDERER:-unset}, $RUNS runs per s
 echo "  $MEASURE s measured per run after the scene settled, scenes interleaved"
 declare -A results
 for run in $(seq "$RUNS"); do
-  for scene in title level; do
+  for scene in title level busiest; do
     line=$(run_scene "$scene")
     results[$scene]+="$line"$'\n'
     read -r cpu fps first rss threads <<<"$line"
-    printf '  run %d %-5s cpu-ms-per-frame %s fps %s first-present-s %s peak-rss-mib %s threads %s\n' \
+    printf '  run %d %-7s cpu-ms-per-frame %s fps %s first-present-s %s peak-rss-mib %s threads %s\n' \
       "$run" "$scene" "$cpu" "$fps" "$first" "$rss" "$threads"
   done
 done
 echo "summary (median, worst of $RUNS):"
-for scene in title level; do
+for scene in title level busiest; do
   data=${results[$scene]}
   read -r cpuM cpuW <<<"$(median_and_worst 1 <<<"$data")"
   read -r fpsM _ <<<"$(median_and_worst 2 <<<"$data")"
   read -r firstM firstW <<<"$(median_and_worst 3 <<<"$data")"
   read -r rssM rssW <<<"$(median_and_worst 4 <<<"$data")"
-  printf '  %-5s cpu-ms-per-frame %s (%s) fps %s first-present-s %s (%s) peak-rss-mib %s (%s)\n' \
+  printf '  %-7s cpu-ms-per-frame %s (%s) fps %s first-present-s %s (%s) peak-rss-mib %s (%s)\n' \
     "$scene" "$cpuM" "$cpuW" "$fpsM" "$firstM" "$firstW" "$rssM" "$rssW"
 done
 
