@@ -125,7 +125,7 @@ TEST(MapRoute, ResumesOnTheMapAndItsCabSavesTheLevelItGoesTo) {
   EXPECT_EQ(saved.Progress[0].LIFE, 3);
   ASSERT_EQ(saved.WorldStates.size(), 1u);
   EXPECT_EQ(saved.WorldStates[0].GLOB[50], 4);
-  for (int stage : {1, 2, 4})
+  for (int stage : {1, 2, 3, 4})
     EXPECT_NE(std::count(saved.WorldStates[0].isle.begin(), saved.WorldStates[0].isle.end(), stage),
               0)
         << "stage " << stage << " stays visited";

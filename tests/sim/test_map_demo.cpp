@@ -33,7 +33,7 @@ class MapDemoTest : public DemoLevelTest {
 
 TEST_F(MapDemoTest, ItsSignsShowVisitedLevelsAndSendTheHeroThereByCab) {
   EXPECT_EQ(WorldMapMode, 1);
-  for (int stage : {1, 2, 4, 5, 6}) {
+  for (int stage : {1, 2, 3, 4, 5, 6}) {
     ASSERT_TRUE(SignOf(stage)) << stage;
     EXPECT_NE(SignOf(stage)->hide, 0) << "stage " << stage << " is not visited yet";
   }
@@ -46,7 +46,7 @@ TEST_F(MapDemoTest, ItsSignsShowVisitedLevelsAndSendTheHeroThereByCab) {
   struct Case {
     int stage;
     float signX;
-  } cases[] = {{1, 220}, {5, 760}, {6, 940}};
+  } cases[] = {{1, 160}, {3, 460}, {5, 760}, {6, 910}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     LoadLevel(-1);
@@ -75,9 +75,9 @@ TEST_F(MapDemoTest, WalkingPastAnUnvisitedSignLeavesItHidden) {
   InjectKey(VK_RIGHT, true);
   Frames(360);
   InjectKey(VK_RIGHT, false);
-  ASSERT_GT(HeroX, 940) << "he walked past every sign";
-  for (int stage : {2, 4, 5, 6}) EXPECT_NE(SignOf(stage)->hide, 0) << "stage " << stage;
-  PutHero(940, 880);
+  ASSERT_GT(HeroX, 910) << "he walked past every sign";
+  for (int stage : {2, 3, 4, 5, 6}) EXPECT_NE(SignOf(stage)->hide, 0) << "stage " << stage;
+  PutHero(910, 880);
   Tap(VK_DOWN);
   Frames(5);
   EXPECT_EQ(Level, -1) << "the Summit is not open to him yet";
