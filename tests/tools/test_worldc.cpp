@@ -472,7 +472,7 @@ TEST(WorldcDemo, MeadowCompilesWithoutFaults) {
     EXPECT_EQ(size, b.size()) << lvl;
     EXPECT_EQ(stored, sum) << lvl;
   }
-  EXPECT_EQ(Slurp(t / "meadow/map.dat").size(), 4u + 5 * 16);
+  EXPECT_EQ(Slurp(t / "meadow/map.dat").size(), 4u + 6 * 16) << "a sign for each of the six levels";
   for (const char* f : {"subj/init.dat", "blob/init.dat", "bin/init.dat", "bin/0.dat", "bin/1.dat",
                         "bin/0.png", "tile/pro.dat", "lang/id.sss", "lang/worldmap.sss",
                         "lang/board.sss", "back/back1.jpg", "tile/1.png"})
