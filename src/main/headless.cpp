@@ -76,14 +76,13 @@ double MsSince(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+const char kUsage[] =
+    "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
+    "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
+    "                        [--dump FILE.json] [--events FILE] [--trace FILE] [--bench]\n";
+
 [[noreturn]] void Usage(const char* why) {
-  std::fprintf(
-      stderr,
-      "zalvora-headless: %s\n"
-      "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
-      "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
-      "                        [--dump FILE.json] [--events FILE] [--trace FILE] [--bench]\n",
-      why);
+  std::fprintf(stderr, "zalvora-headless: %s\n%s", why, kUsage);
   std::exit(2);
 }
 
@@ -132,10 +131,7 @@ void ParseArgs(int argc, char** argv) {
     } else if (a == "--bench") {
       gOpt.bench = true;
     } else if (a == "--help" || a == "-h") {
-      std::printf(
-          "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
-          "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
-          "                        [--dump FILE.json] [--events FILE] [--trace FILE] [--bench]\n");
+      std::fputs(kUsage, stdout);
       std::exit(0);
     } else {
       Usage(("unknown argument " + a).c_str());

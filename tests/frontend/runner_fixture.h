@@ -56,6 +56,14 @@ struct RunnerUser {
     copy.Progress = progress;
     WriteProfile(copy);
   }
+  // Slot 1 holds a profile `name` resuming world `world` at `level` with
+  // three lives and 70 health.
+  void WriteProfileAt(const std::string& name, const std::string& world, int level) const {
+    SaveCopy copy;
+    copy.PlayerName = name;
+    copy.Progress = {{.WORLD = world, .LIFE = 3, .LEVEL = level, .HEALTH = 70, .GET_BAGAGE = -1}};
+    WriteProfile(copy);
+  }
   // Slot 1's four copies replaced by this one.
   void WriteProfile(const SaveCopy& copy) const {
     std::vector<uint8_t> save = EncodeSaveCopy(copy);

@@ -45,16 +45,7 @@ struct Hostile {
     fs::create_directories(r.user / rel);
   }
   void Profile(const std::string& name, const std::string& worldTitle, int level) const {
-    SaveCopy copy;
-    copy.PlayerName = name;
-    PersType p;
-    p.WORLD = worldTitle;
-    p.LIFE = 3;
-    p.LEVEL = level;
-    p.HEALTH = 70;
-    p.GET_BAGAGE = -1;
-    copy.Progress.push_back(p);
-    r.WriteProfile(copy);
+    r.WriteProfileAt(name, worldTitle, level);
   }
   void Level(int n, const std::string& source) const {
     WcDiag d;

@@ -118,16 +118,7 @@ TEST(Soak, EveryDemoLevelUnderRandomInput) {
   for (int level : levels) {
     SCOPED_TRACE(level);
     RunnerUser r(0);
-    SaveCopy copy;
-    copy.PlayerName = "Soak";
-    PersType p;
-    p.WORLD = "Meadow Isle";
-    p.LIFE = 3;
-    p.LEVEL = level;
-    p.HEALTH = 70;
-    p.GET_BAGAGE = -1;
-    copy.Progress.push_back(p);
-    r.WriteProfile(copy);
+    r.WriteProfileAt("Soak", "Meadow Isle", level);
     SoakResult s = Soak(r, "", 100 + level, 120, "--start");
     EXPECT_TRUE(s.levels.count(level));
     Report(("level " + std::to_string(level)).c_str(), s);

@@ -48,6 +48,11 @@ class BenchTempFolder {
   std::string path_;
 };
 
+// Lays the built installation out in dir (linked) with an empty logo list:
+// its show is then kEmptyLogoShowFrames blank frames, and input scripts
+// count from its end.
+bool InstallWithoutLogos(const std::string& dir);
+
 // Runs a program (no shell) and returns its standard output; false when it
 // could not be started or did not exit with 0.
 bool RunAndCapture(const std::vector<std::string>& argv, std::string* out);

@@ -3,8 +3,6 @@
 // of the headless runner on the same walk; the enemies of a crowded cave; the
 // scripted characters of a cave and the blocks that look them up; a busy area
 // of mover groups, bags and weather.
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -286,17 +284,6 @@ bool ScriptBlocks(std::vector<BenchFigure>& out) {
 // ---------------------------------------------------------------------------
 // runner-frame: the headless runner on the hero walk, from the first start's
 // name entry on: its own per-frame figures (update, draw, the whole frame).
-
-// The built installation without its logo list, whose show is then
-// kEmptyLogoShowFrames blank frames: the hero walk's frames count from its end.
-
-bool InstallWithoutLogos(const std::string& dir) {
-  for (const char* part : {"world", "lang", "cup"}) {
-    const std::string from = BenchBuildDir() + "/" + part;
-    if (symlink(from.c_str(), (dir + "/" + part).c_str()) != 0) return false;
-  }
-  return mkdir((dir + "/logo").c_str(), 0755) == 0;
-}
 
 // The input script with every event moved on by `by` frames.
 bool ShiftedInput(const std::string& from, const std::string& to, int by) {

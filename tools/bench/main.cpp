@@ -3,6 +3,7 @@
 //   zalvora-bench NAME...    runs the named cases
 //   zalvora-bench --list     names the cases
 // Each figure prints as one line: name, median, 99th percentile, samples.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,14 @@ BenchTempFolder::BenchTempFolder() {
 BenchTempFolder::~BenchTempFolder() {
   std::error_code ec;
   if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+bool InstallWithoutLogos(const std::string& dir) {
+  for (const char* part : {"world", "lang", "cup"}) {
+    const std::string from = BenchBuildDir() + "/" + part;
+    if (symlink(from.c_str(), (dir + "/" + part).c_str()) != 0) return false;
+  }
+  return mkdir((dir + "/logo").c_str(), 0755) == 0;
 }
 
 bool RunAndCapture(const std::vector<std::string>& argv, std::string* out) {

@@ -3,9 +3,6 @@
 // run timed by the runner's --bench: the whole frame of each level, the
 // busiest area of each, and the peak memory; then the start-up to the title
 // with the installation's own logo show.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,15 +15,6 @@
 #include "support/route.h"
 
 namespace {
-
-// The built installation without its logo list (its show is then blank).
-bool InstallRouteTree(const std::string& dir) {
-  for (const char* part : {"world", "lang", "cup"}) {
-    const std::string from = BenchBuildDir() + "/" + part;
-    if (symlink(from.c_str(), (dir + "/" + part).c_str()) != 0) return false;
-  }
-  return true;
-}
 
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -143,7 +131,7 @@ BenchFigure Summarised(const std::string& name, const std::string& unit, double 
 
 bool Routes(std::vector<BenchFigure>& out) {
   BenchTempFolder user, install, work;
-  if (!InstallRouteTree(install.Path())) {
+  if (!InstallWithoutLogos(install.Path())) {
     std::fprintf(stderr, "routes: cannot lay out the installation\n");
     return false;
   }
