@@ -16,35 +16,51 @@ GLYPHS = [" "] + [chr(ord("A") + i) for i in range(26)] + [str(d) for d in range
     list("-!</.,:%$'+=") + ["?"]
 assert len(GLYPHS) == 50
 
+# the glyphs that lose most of their width to the limit
+NARROWED = "MW%"
+
 TOP = (255, 255, 252)
 BOTTOM = (206, 216, 236)
 
 
-def _glyph(ch, cell, size, stroke, baseline):
+def _glyph(ch, cell, size, stroke, baseline, widest, one_left):
+    """One glyph, its ink (outline included) no wider than `widest` pixels:
+    the menus draw words at advances down to about 17 of the big cells (the
+    name entry, the greeting), so a wide letter is narrowed rather than let
+    into its neighbours. The "1" keeps its ink within `one_left` pixels left
+    of the cell's centre: the options screen sets the resolution "1024 768"
+    only 8 pixels after the last letter of its label."""
     S = SUPERSAMPLE
     cv = Canvas(cell, cell)
     if ch == " ":
         return cv
-    f = u.font(size * S, condensed=True)
-    # centre the ink horizontally (the outline included)
-    probe = Image.new("L", (cell * S * 2, cell * S * 2), 0)
-    ImageDraw.Draw(probe).text((cell * S, baseline * S), ch, font=f, fill=255, anchor="ms",
-                               stroke_width=int(stroke * S))
-    x0, _, x1, _ = probe.getbbox()
-    shift = (cell * S - (x0 + x1) / 2) / S
-    u.text(cv, cell / 2 + shift, baseline, ch, size, TOP, stroke=stroke, anchor="ms",
+    wide = Canvas(cell * 3, cell)
+    if ch in NARROWED:
+        stroke *= 0.75  # so the narrowed strokes keep some light between them
+    u.text(wide, cell * 1.5, baseline, ch, size, TOP, stroke=stroke, anchor="ms",
            gradient=(TOP, BOTTOM))
+    x0, _, x1, _ = wide.img.getbbox()
+    ink = wide.img.crop((x0, 0, x1, cell * S))
+    # the "1" is narrowed further, to a stem with its flag and foot
+    limit = (widest if ch != "1" else widest * 5 // 8) * S
+    if ink.width > limit:
+        ink = ink.resize((limit, cell * S), Image.LANCZOS)
+    left = (cell * S - ink.width) // 2
+    if ch == "1":
+        left = max(left, (cell // 2 - one_left) * S)
+    cv.img.alpha_composite(ink, (left, 0))
     return cv
 
 
 @picture("font.png")
 def font_big():
-    return u.sheet(50, 32, 32, 10, lambda i: _glyph(GLYPHS[i], 32, 27, 2.0, 26))
+    return u.sheet(50, 32, 32, 10, lambda i: _glyph(GLYPHS[i], 32, 27, 2.0, 26, 16, 2))
 
 
 @picture("d_font.png")
 def font_small():
-    return u.sheet(50, 16, 16, 10, lambda i: _glyph(GLYPHS[i], 16, 13.5, 1.15, 13))
+    # the scene's texts set the small glyphs 12 pixels apart
+    return u.sheet(50, 16, 16, 10, lambda i: _glyph(GLYPHS[i], 16, 13.5, 1.15, 13, 10, 1))
 
 
 @picture("time.png")

@@ -47,7 +47,9 @@ def slot():
     panel(cv, 2, 2, 338, 218, 24)
     u.shaded_disc(cv, 170, 62, 34, P("magic"), width=2.5)
     u.text(cv, 170, 64, "?", 48, P("white"), stroke=3, condensed=False)
-    cv.rect(40, 158, 300, 160, fill=rgba(P("sky_light")), radius=1, outline=False)
+    # between the sign and the question: the question's wave reaches from
+    # about y 136 to 166, the answers from 172 down
+    cv.rect(40, 115, 300, 117, fill=rgba(P("sky_light")), radius=1, outline=False)
     return cv
 
 
