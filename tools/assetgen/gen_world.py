@@ -89,13 +89,23 @@ def stone_block(cv, w, h, seed=3):
         cv.line([(x, 3), (x, h / 2)], fill=rgba(PALETTE["stone_dark"]), width=2)
 
 
+# A hero standing on a wall has his feet 8 pixels below the top of its
+# picture: his box is inset 4 pixels above his soles and the wall's 4 below
+# its top. The planks are drawn that much lower in their pictures, so he
+# stands on the board; the picture keeps its size, which is the wall's box.
+PLANK_TOP = 8
+
+
 def plank(cv, w, h, base):
-    cv.rect(0, 0, w, h, fill=rgba(darker(base, 0.1)), radius=5)
-    cv.rect(3, 3, w - 3, h * 0.45, fill=rgba(lighter(base, 0.25)), radius=3, outline=False)
+    t = PLANK_TOP
+    cv.rect(0, t, w, h, fill=rgba(darker(base, 0.1)), radius=5)
+    cv.rect(3, t + 3, w - 3, t + (h - t) * 0.45, fill=rgba(lighter(base, 0.25)), radius=3,
+            outline=False)
     for x in (w * 0.33, w * 0.66):
-        cv.line([(x, 3), (x, h - 3)], fill=rgba(darker(base, 0.4)), width=2)
+        cv.line([(x, t + 3), (x, h - 3)], fill=rgba(darker(base, 0.4)), width=2)
     for x in (8, w - 8):
-        cv.ellipse(x - 2.5, h / 2 - 2.5, x + 2.5, h / 2 + 2.5, fill=c("stone_dark"), outline=False)
+        cy = (t + h) / 2
+        cv.ellipse(x - 2.5, cy - 2.5, x + 2.5, cy + 2.5, fill=c("stone_dark"), outline=False)
 
 
 def make_tiles():
