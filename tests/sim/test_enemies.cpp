@@ -11,6 +11,7 @@
 #include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
+#include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
 #include "sim/sim_fixtures.h"
@@ -492,37 +493,101 @@ TEST_F(EnemiesTest, BossHitShowsOnTheBar) {
   EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"explode"});
 }
 
-// Bad values from a level: a type outside 1..5, a picture that failed to
-// load, a huge hit-point count, an enemy far outside its area, a weapon
+// Bad values from a level or a script: a type outside 0..5, a weapon
 // outside the list.
-TEST_F(EnemiesTest, BadLevelValuesNeitherCrashNorBlockTheQuest) {
+TEST_F(EnemiesTest, BadLevelValuesNeitherCrashNorAct) {
   HeroX = kX;
   HeroY = kY;
-  for (int tip : {-1, 0, 6, 1000}) SpawnEnemy(kX, kY, tip, 3, 0);
-  SetAt(EnemyName, 2, std::string("absolute no image!"));
-  SetAt(EnemyImages, 2, HeroBoxImage);  // the stand-in a failed load leaves
-  Enemy(ENEMY_CLASS_WALKER, TOUCH_PUSH, 0, 3, kX, kY, 2);
+  SetAt(EnemAi, 0, ENEMY_CLASS_WALKER);  // what a bad type might borrow
+  for (int tip : {-1, 6, 1000}) SpawnEnemy(kX, kY, tip, 3, 0);
   for (int f = 0; f < 10; ++f) Frame();
   EXPECT_EQ(HeroHp, 70) << "none of them touches the hero";
-  EXPECT_EQ(EnemyList.Count(), 5);
-  EXPECT_EQ(EnemyPicture(2), nullptr);
+  EXPECT_EQ(EnemyList.Count(), 3);
+  for (const auto& e : EnemyList) EXPECT_FLOAT_EQ(e->x, kX) << "type " << e->tip;
   EXPECT_EQ(EnemyPicture(6), nullptr);
 
-  // A stomper of that type is no quest target.
-  SetAt(EnemColl, 2, TOUCH_STOMP);
-  Add(ZoneList, {.tip = ZONE_QUEST, .id = 2, .Area = 1});
-  CountQuestTargets();
-  EXPECT_EQ(Fairy, 0);
-
   EnemyList.Clear();
-  QuestMode = 0;
-  auto huge = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 99, 2000000000, 300, kY, 3);
-  EXPECT_EQ(huge->hp, kMaxEnemyHp);
-  huge->act = 100000;
-  auto lost = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 400, 5000000, 4);
+  auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 99, 3, 300, kY, 3);
+  e->act = 100000;
   Frame();
   EXPECT_TRUE(ParticleList.IsEmpty()) << "no weapon 99";
-  EXPECT_FALSE(EnemyList.Contains(lost.get())) << "gone as if it had fallen out";
+}
+
+// What a level or a script gives an enemy is what it gets: a hit-point count
+// far above any a stomp wears down, a type whose picture failed to load (it
+// acts with the hero's touch box), a script's enemy of type 0, an enemy far
+// outside its area. Each stays, keeps its template and counts no kill while
+// a quest of kills runs.
+TEST_F(EnemiesTest, WhatTheLevelAndScriptsGiveIsKept) {
+  struct Row {
+    const char* name;
+    std::shared_ptr<EType> (*make)();
+    int frames;
+    int hp;      // the enemy's after the frames
+    int heroHp;  // the hero's
+    bool moves;
+    int templates;  // at its spawn point
+    int targets;    // of the quest of kills
+  };
+  const Row rows[] = {
+      {"two billion hit points",
+       [] {
+         HeroX = kX;  // falling onto it
+         HeroY = 570;
+         HeroJump = 1;
+         return Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 2000000000);
+       },
+       1, 1999999999, 70, false, 1, 1},
+      {"picture failed to load",
+       [] {
+         SetAt(EnemyName, kTip, std::string("absolute no image!"));
+         SetAt(EnemyImages, kTip, HeroBoxImage);  // the stand-in a failed load leaves
+         HeroX = kX - 10;
+         HeroY = kY;
+         return Enemy(ENEMY_CLASS_WALKER, TOUCH_STOMP);
+       },
+       1, 3, 60, true, 1, 1},
+      {"type 0 from a script",
+       [] {
+         SetAt(EnemAi, 0, ENEMY_CLASS_WALKER);
+         SetAt(EnemyHp, 0, 4);
+         RunScriptLine("enem-new 0 300 400 ");
+         return EnemyList.IsEmpty() ? nullptr : EnemyList.Last();
+       },
+       2, 4, 70, true, 0, 0},
+      {"far below its area",
+       [] { return Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 400, 5000000); }, 1, 3, 70, false, 1,
+       1},
+      {"far beside its area",
+       [] {
+         auto e = Enemy(ENEMY_CLASS_RAM, TOUCH_NONE, 0, 3, 5000, kY);
+         e->sx = 4;  // running off, which nothing turns
+         return e;
+       },
+       100, 3, 70, true, 1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    Add(ZoneList, {.tip = ZONE_QUEST, .id = 2, .Area = 1});
+    auto e = r.make();
+    CountQuestTargets();
+    EXPECT_EQ(Fairy, r.targets);
+    if (!e) {
+      ADD_FAILURE() << "no enemy";
+      TearDown();
+      continue;
+    }
+    const float x0 = e->x;
+    for (int f = 0; f < r.frames; ++f) Frame();
+    EXPECT_TRUE(EnemyList.Contains(e.get()));
+    EXPECT_EQ(e->hp, r.hp);
+    EXPECT_EQ(HeroHp, r.heroHp);
+    EXPECT_EQ(e->x != x0, r.moves);
+    EXPECT_EQ(TemplatesAt(e->idx, e->idy), r.templates);
+    EXPECT_EQ(Fairy, r.targets) << "no kill counted";
+    TearDown();
+  }
 }
 
 }  // namespace
