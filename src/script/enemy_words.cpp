@@ -170,7 +170,7 @@ int CmdEnemFreeze(const ScriptWords& w) {
 // next area entry.
 int CmdEnemNew(const ScriptWords& w) {
   const int type = TypeValue(w);
-  if (type < 1 || type > 5) return 0;
+  if (type < 0 || type > 5) return 0;
   GetXY(w[2], w[3]);
   if (TargetFound == 1) SpawnEnemy(TargetX, TargetY, type, At(EnemyHp, type), 0);
   return 0;

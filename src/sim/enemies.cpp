@@ -21,18 +21,13 @@
 static constexpr int kBumpPuff = PARTICLE_SINKING_PUFF2;  // a harmless knock
 static constexpr int kCrashFlash = PARTICLE_CRASH;        // a hurting hit
 static constexpr int kImmunityFrames = 135;
-// LoadEnemyImages names a type whose picture failed this way.
-static const char kNoPictureName[] = "absolute no image!";
-// An enemy this far beyond every edge of its area can never be met again.
-static constexpr int kLostMargin = 1000;
 
-static bool ValidType(int tip) { return tip >= 1 && tip <= 5; }
-
-bool EnemyTypeUsable(int tip) { return ValidType(tip) && At(EnemyName, tip) != kNoPictureName; }
+// The per-type tables run from 0; only 1..5 get a picture from the level.
+static bool ValidType(int tip) { return tip >= 0 && tip <= 5; }
 
 const TImagePtr& EnemyPicture(int tip) {
   static const TImagePtr none;
-  return EnemyTypeUsable(tip) ? At(EnemyImages, tip) : none;
+  return ValidType(tip) ? At(EnemyImages, tip) : none;
 }
 
 int EnemyClassOf(const EType& e) { return ValidType(e.tip) ? At(EnemAi, e.tip) : 0; }
@@ -62,8 +57,7 @@ void SpawnEnemy(int x, int y, int tip, int hp, int hide) {
   auto e = std::make_shared<EType>();
   e->speedfr = 0.25f;
   e->tip = tip;
-  // A hit-point count from a level or a script that no stomp could wear down.
-  e->hp = hp > kMaxEnemyHp ? kMaxEnemyHp : hp;
+  e->hp = hp;
   e->hide = hide;
   e->act = Int(RandomReal(-50, 25));
   e->dir = RandomReal(100, 0) >= 50 ? 1 : -1;
@@ -260,11 +254,6 @@ static void DeathFall(EType& e, EnemyTurn& turn, EnemyWalk& walk) {
   }
 }
 
-static bool LostFarOutside(const EType& e) {
-  return e.x < LevelLeft - kLostMargin || e.x > LevelRight + kLostMargin ||
-         e.y < LevelTop - kLostMargin || e.y > LevelBottom + kLostMargin;
-}
-
 static void ShowExitRing() { SpawnParticle(PARTICLE_HIGHLIGHT, ExitPointX, ExitPointY, 0, ""); }
 
 static void CountQuestKill(const EType& e) {
@@ -329,7 +318,8 @@ void UpdateEnemies() {
   walk.leaderDy = CarriedLeaderDy;
   bool leaderMoved = false;
   for (const auto& e : EnemyList) {
-    if (e->hide != 0 || !EnemyPicture(e->tip)) continue;
+    // A type no table has a row for has nothing to act by.
+    if (e->hide != 0 || !ValidType(e->tip)) continue;
     EnemyTurn turn;
     turn.oldX = e->x;
     turn.oldY = e->y;
@@ -339,7 +329,6 @@ void UpdateEnemies() {
     } else {
       DeathFall(*e, turn, walk);
     }
-    if (LostFarOutside(*e)) turn.destroyed = 1;
     if (turn.destroyed == 1) ApplyKillRules(e);
   }
   CarriedLeaderDx = leaderMoved ? walk.leaderDx : 0;

@@ -207,10 +207,9 @@ void ReleaseContent(int code, int x, int y, int sourceKind);
 // ---------------------------------------------------------------------------
 // Enemies (enemies.cpp, enemy_classes.cpp, enemy_weapons.cpp)
 // ---------------------------------------------------------------------------
-// Appends a live enemy of type tip at (x, y) with its hit points (at most
-// kMaxEnemyHp) and the start speeds of its movement class.
+// Appends a live enemy of type tip at (x, y) with its hit points and the
+// start speeds of its movement class.
 void SpawnEnemy(int x, int y, int tip, int hp, int hide);
-inline constexpr int kMaxEnemyHp = 999;
 // Once per "game" frame: every enemy moves by its class, meets the hero by
 // its touch class, animates and fires; the dead fall out, and the destroyed
 // count for the quest and lose their templates.
@@ -218,11 +217,10 @@ void UpdateEnemies();
 // After an enemy of type tip lost hit points and has hp left: a boss type
 // plays "explode" and shows its hit points on the boss bar.
 void NoteBossHit(int tip, int hp);
-// 1 for a type of 1..5 whose picture loaded.
-bool EnemyTypeUsable(int tip);
-// The picture of enemy type tip, which is also its touch box; null for a
-// type outside 1..5 or one whose picture failed to load: such an enemy
-// neither acts, collides nor draws.
+// The picture of enemy type tip, which is also its touch box (the hero's
+// touch box for a type whose picture failed to load). Null for type 0, which
+// no level gives a picture, and for a type outside 0..5: such an enemy
+// neither collides nor draws, and one outside 0..5 does not act either.
 const TImagePtr& EnemyPicture(int tip);
 // |x1 - x2| + |y1 - y2|, saturating for far-off positions.
 int ManhattanDistance(int x1, int y1, int x2, int y2);

@@ -197,8 +197,7 @@ void CountQuestTargets() {
   }
   if (QuestMode != 2) return;
   for (const auto& e : EnemyTemplates) {
-    // An enemy without a picture can never be met, so it is no target.
-    if (e->Area != 1 || !EnemyTypeUsable(e->tip)) continue;
+    if (e->Area != 1 || e->tip < 1 || e->tip > 5) continue;
     int coll = EnemColl[static_cast<size_t>(e->tip)];
     if (coll == 4 || coll == 5) ++Fairy;
   }

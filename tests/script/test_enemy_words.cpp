@@ -169,7 +169,7 @@ TEST_F(EnemyWords, TypeTablesAndTheBossBar) {
   for (const char* line : {"boss-place 6 = 1 ", "boss-place -1 = 1 ", "boss-max 6 ",
                            "boss-name 99 4 bosses ", "boss-name -1 4 bosses ", "enem-ai 6 = 1 ",
                            "enem-shot -1 = 1 ", "enem-coll 2147483647 = 1 ", "enem-hp 6 = 1 ",
-                           "enem-del 6 ", "enem-new 6 10 10 ", "enem-new 0 10 10 "})
+                           "enem-del 6 ", "enem-new 6 10 10 ", "enem-new -1 10 10 "})
     RunScriptLine(line);
   EXPECT_EQ(ChangedNames(before, SnapshotState()), std::vector<std::string>{});
 }
@@ -225,7 +225,7 @@ TEST_F(EnemyWords, NewEnemiesStandAtTheLocatedPointWithTheirTypesHitPoints) {
   EXPECT_EQ(last->tip, 4);
   EXPECT_EQ(last->x, 400);
   EXPECT_EQ(last->y, 50);
-  EXPECT_EQ(last->hp, kMaxEnemyHp);  // as for any new enemy
+  EXPECT_EQ(last->hp, 1000000);  // as many as the type gives
   // No template: the new enemies are gone at the next area entry.
   EXPECT_EQ(EnemyTemplates.Count(), 3);
 }

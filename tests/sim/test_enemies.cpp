@@ -11,6 +11,7 @@
 #include "core/kinds.h"
 #include "core/records.h"
 #include "platform/platform.h"
+#include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
 #include "sim/sim_fixtures.h"
@@ -86,9 +87,12 @@ TEST_F(EnemiesTest, OneContactByTouchClass) {
     float heroNsx;
     int enemyHp;
     float enemySx;
+    int hide = HERO_NORMAL;
+    int door = 0;
   };
   const Case cases[] = {
       {"bounce", TOUCH_BOUNCE, 480, kY, 0, 70, 0, -6, 0, 3, 12},
+      {"bounce from below", TOUCH_BOUNCE, 480, kY + 30, 0, 70, 0, 4, -3 * 1.5f, 3, 4},
       {"hurt", TOUCH_HURT, 480, kY, 0, 65, 60, -6, -6, 3, 0},
       {"push", TOUCH_PUSH, 480, kY, 0, 60, 0, -4.2f, -3, 3, 0},
       {"none", TOUCH_NONE, 480, kY, 0, 70, 0, 0, 0, 3, 0},
@@ -97,6 +101,11 @@ TEST_F(EnemiesTest, OneContactByTouchClass) {
       {"hard stomper side", TOUCH_STOMP_HARD, 480, kY, 0, 60, 60, -6, -6, 3, 0},
       {"hard stomper from above", TOUCH_STOMP_HARD, kX, 570, 1, 70, 0, -5, -3, 2, -6},
       {"unknown class", 9, 480, kY, 0, 70, 0, 0, 0, 3, 0},
+      {"push on the frozen", TOUCH_PUSH, 480, kY, 0, 60, 0, -4.2f, -3, 3, 0, HERO_FROZEN},
+      {"push on a rider", TOUCH_PUSH, 480, kY, 0, 60, 0, -4.2f, -3, 3, 0, HERO_IN_VEHICLE},
+      {"push misses the hidden", TOUCH_PUSH, 480, kY, 0, 70, 0, 0, 0, 3, 0, HERO_HIDDEN},
+      {"push misses a door passage", TOUCH_PUSH, 480, kY, 0, 70, 0, 0, 0, 3, 0, HERO_NORMAL, 1},
+      {"hurt misses a door passage", TOUCH_HURT, 480, kY, 0, 70, 0, 0, 0, 3, 0, HERO_NORMAL, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +114,8 @@ TEST_F(EnemiesTest, OneContactByTouchClass) {
     HeroX = c.heroX;
     HeroY = c.heroY;
     HeroJump = c.jump;
+    HeroHide = c.hide;
+    HeroDoor = c.door;
     UpdateEnemies();
     EXPECT_EQ(HeroHp, c.hp);
     EXPECT_EQ(HeroStar, c.star);
@@ -112,7 +123,8 @@ TEST_F(EnemiesTest, OneContactByTouchClass) {
     EXPECT_FLOAT_EQ(HeroNsx, c.heroNsx);
     EXPECT_EQ(e->hp, c.enemyHp);
     EXPECT_FLOAT_EQ(e->sx, c.enemySx);
-    if (c.touch <= TOUCH_STOMP_HARD && c.touch != TOUCH_NONE) {
+    if (c.touch <= TOUCH_STOMP_HARD && c.touch != TOUCH_NONE && c.hide != HERO_HIDDEN &&
+        c.door == 0) {
       EXPECT_EQ(e->ai, 2) << "any contact marks the enemy";
     }
     TearDown();
@@ -203,6 +215,343 @@ TEST_F(EnemiesTest, MovementClassesAfterTwoFrames) {
     EXPECT_NEAR(e->sx, c.sx, 1e-4);
     EXPECT_NEAR(e->sy, c.sy, 1e-4);
     EXPECT_EQ(e->dir, c.dir);
+    TearDown();
+  }
+}
+
+// Each class from a start state that reaches one of its rules: where it is
+// and how fast it goes after the frames (hero at (200, 800), random draws at
+// 0.75 of their ranges, so a knock-back is 4 toward larger positions and -3
+// otherwise).
+TEST_F(EnemiesTest, MovementClassesFromAStartState) {
+  using Setup = void (*)(EType&);
+  struct Row {
+    const char* name;
+    int cls, touch;
+    Setup setup;
+    int frames;
+    float x, y, sx, sy;
+    int hp;
+  };
+  const Row rows[] = {
+      {"a walker below 1050 dies", ENEMY_CLASS_WALKER, TOUCH_NONE, [](EType& e) { e.y = 1051; }, 1,
+       502.5f, 1051, 2.75f, 0, 0},
+      {"a climber above the top is sent down", ENEMY_CLASS_CLIMBER, TOUCH_NONE,
+       [](EType& e) {
+         e.y = 233;
+         e.sy = -2.5f;
+       },
+       1, 500, 232, 0, 10, 3},
+      {"a hopper above the top wraps to below", ENEMY_CLASS_HOPPER, TOUCH_NONE,
+       [](EType& e) {
+         e.y = 131;
+         e.sx = 0;
+       },
+       1, 500, 1100, 0.5f, -9.8f, 3},
+      {"a hopper below wraps to above the top", ENEMY_CLASS_HOPPER, TOUCH_NONE,
+       [](EType& e) {
+         e.y = 1101;
+         e.sx = 0;
+       },
+       1, 500, 132, 0.5f, 0.2f, 3},
+      {"a wild flyer below the bottom", ENEMY_CLASS_WILD_FLYER, TOUCH_NONE,
+       [](EType& e) {
+         e.y = 1001;
+         e.aitime = 50;
+       },
+       1, 500, 1000, 0, -10, 3},
+      {"a wild flyer above the top", ENEMY_CLASS_WILD_FLYER, TOUCH_NONE,
+       [](EType& e) {
+         e.y = 231;
+         e.aitime = 50;
+       },
+       1, 500, 232, 0, 10, 3},
+      {"a shy flyer near the hero backs away", ENEMY_CLASS_LEADER, TOUCH_NONE,
+       [](EType& e) {
+         e.x = 300;  // 200 from the hero
+         e.y = 700;
+         e.aitime = 50;
+       },
+       1, 300, 700, 1, -1, 3},
+      {"a shy flyer far from the hero does not", ENEMY_CLASS_LEADER, TOUCH_NONE,
+       [](EType& e) {
+         e.x = 500;  // 500 from the hero
+         e.aitime = 50;
+       },
+       1, 500, 600, 0, 0, 3},
+      {"a drifter slides out from under a wall", ENEMY_CLASS_DRIFTER, TOUCH_NONE,
+       [](EType&) { Add(WallList, {.tip = 1, .x = 510, .y = kY - 100}); }, 1, 500, 600, -2, 0.075f,
+       3},
+      {"a drifter under a wall to its left", ENEMY_CLASS_DRIFTER, TOUCH_NONE,
+       [](EType&) { Add(WallList, {.tip = 1, .x = 450, .y = kY - 299}); }, 1, 500, 600, 2, 0.075f,
+       3},
+      {"a drifter over a wall", ENEMY_CLASS_DRIFTER, TOUCH_NONE,
+       [](EType&) { Add(WallList, {.tip = 1, .x = 510, .y = kY + 100}); }, 1, 500, 600, 0, 0.075f,
+       3},
+      {"a drifter far below a wall", ENEMY_CLASS_DRIFTER, TOUCH_NONE,
+       [](EType&) { Add(WallList, {.tip = 1, .x = 510, .y = kY - 300}); }, 1, 500, 600, 0, 0.075f,
+       3},
+      {"a water jumper below leaps at the hero from x 768", ENEMY_CLASS_WATER_JUMPER, TOUCH_NONE,
+       [](EType& e) { e.y = 1201; }, 1, 762.5f, 1090, -5.5f, -10, 3},
+      {"a water jumper's leap slows", ENEMY_CLASS_WATER_JUMPER, TOUCH_NONE,
+       [](EType& e) { e.y = 1201; }, 2, 757, 1080.1f, -5.5f, -9.9f, 3},
+      {"a ram pays for a bounce off the edge", ENEMY_CLASS_RAM, TOUCH_BOUNCE,
+       [](EType& e) {
+         e.x = 1025;
+         e.sx = 2;
+       },
+       1, 1027, 600, -2, 0, 2},
+      {"a ram pays for each edge", ENEMY_CLASS_RAM, TOUCH_STOMP,
+       [](EType& e) {
+         e.x = -1;
+         e.y = 1001;
+         e.sx = -1;
+         e.sy = 1;
+       },
+       1, -2, 1002, 1, -1, 1},
+      {"a ram that passes through the hero runs on", ENEMY_CLASS_RAM, TOUCH_NONE,
+       [](EType& e) {
+         e.x = 1025;
+         e.sx = 2;
+       },
+       1, 1027, 600, 2, 0, 3},
+      {"a ram batters an enemy it meets", ENEMY_CLASS_RAM, TOUCH_BOUNCE,
+       [](EType&) { Enemy(ENEMY_CLASS_STILL, TOUCH_NONE, 0, 3, kX + 15, kY, 2); }, 1, 500, 600, -6,
+       -6, 2},
+      {"a stomper whose immunity ends this frame is stomped", ENEMY_CLASS_STILL, TOUCH_STOMP,
+       [](EType& e) {
+         e.dont = 1;
+         HeroX = kX;
+         HeroY = 570;
+         HeroJump = 1;
+       },
+       1, 500, 600, -6, 8, 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    Water = 500;
+    auto e = Enemy(r.cls, r.touch);
+    r.setup(*e);
+    for (int f = 0; f < r.frames; ++f) Frame();
+    EXPECT_NEAR(e->x, r.x, 1e-3);
+    EXPECT_NEAR(e->y, r.y, 1e-3);
+    EXPECT_NEAR(e->sx, r.sx, 1e-4);
+    EXPECT_NEAR(e->sy, r.sy, 1e-4);
+    EXPECT_EQ(e->hp, r.hp);
+    TearDown();
+  }
+}
+
+// A pool 100 px wide with the hero to its right: every leap carries the
+// jumper some 1,150 px out beyond the edge and back down below the area,
+// splashing each time it crosses the surface, and it leaps again and again.
+TEST_F(EnemiesTest, TheWaterJumperLeapsAgainAndAgainFarOutOfItsPool) {
+  LevelRight = 100;
+  HeroX = 200;
+  Water = 700;  // each leap tops out at 600
+  auto e = Enemy(ENEMY_CLASS_WATER_JUMPER, TOUCH_NONE, 0, 3, 50, 1201);
+  int leaps = 0, splashes = 0, splashesBeforeLastLeap = 0;
+  float farthest = 0;
+  for (int f = 0; f < 10000; ++f) {
+    ParticleList.Clear();
+    PassCooldowns();
+    Frame();
+    for (const auto& s : events_.TakeSounds()) {
+      if (s != "bulp") continue;
+      ++leaps;
+      splashesBeforeLastLeap = splashes;
+    }
+    for (const auto& p : Particles()) {
+      if (p->tip != PARTICLE_SPLASH) continue;
+      ++splashes;
+      EXPECT_EQ(Int(p->y), Water - 16);
+      EXPECT_LE(std::fabs(p->x - e->x), 20 + 6);
+    }
+    farthest = std::max(farthest, e->x);
+  }
+  EXPECT_TRUE(EnemyList.Contains(e.get()));
+  EXPECT_EQ(TemplatesAt(50, 1201), 1);
+  EXPECT_EQ(e->hp, 3);
+  EXPECT_GT(leaps, 40);
+  EXPECT_EQ(splashesBeforeLastLeap, 3 * (1 + 2 * (leaps - 1)))
+      << "under at the start, then out and back in at each leap";
+  EXPECT_GT(farthest, LevelRight + 1100);
+}
+
+TEST_F(EnemiesTest, BackAndForthAnimationTurnsAtBothEndsAndAFrozenEnemyStops) {
+  SetAt(EnemyFrames, kTip, 2);
+  SetAt(EnemyPingPong, kTip, 1);
+  auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_NONE);
+  std::vector<int> cells;
+  for (int f = 0; f < 28; ++f) {
+    Frame();
+    cells.push_back(Int(e->frame));
+  }
+  // Up by a quarter to the last cell, held there, down past 0 to -1 (whole
+  // cells are truncated toward zero), then up again.
+  const std::vector<int> expected = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1,
+                                     1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  EXPECT_EQ(cells, expected);
+  EXPECT_FLOAT_EQ(e->speedfr, 0.25f) << "turned at both ends";
+
+  // A looping picture starts again at 0 after its last cell.
+  SetAt(EnemyPingPong, kTip, 0);
+  e->frame = 2.9f;
+  Frame();
+  EXPECT_FLOAT_EQ(e->frame, 0);
+
+  RunScriptLine("enem-freeze 1 ");
+  e->frame = 1.5f;
+  for (int f = 0; f < 10; ++f) Frame();
+  EXPECT_FLOAT_EQ(e->frame, 1.5f);
+}
+
+// A boss quest counts the kills of boss types only, in any area, and the
+// last one shows the ring at the exit with text 12.
+TEST_F(EnemiesTest, BossQuestCountsDownBossKillsInAnyArea) {
+  QuestMode = 3;
+  Fairy = 2;
+  CurrentArea = 2;
+  ExitPointX = 900;
+  ExitPointY = 880;
+  SetAt(BossPlace, 1, 1);
+  auto boss1 = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 300, kY, 1);
+  auto minion = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 400, kY, 2);
+  auto boss2 = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 500, kY, 1);
+  struct Step {
+    std::shared_ptr<EType> killed;
+    int fairy;
+    bool bigfall, done;
+  };
+  const Step steps[] = {{boss1, 1, true, false}, {minion, 1, false, false}, {boss2, 0, true, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.killed->x);
+    s.killed->hp = 0;
+    s.killed->y = 999;
+    s.killed->sy = 2;
+    PassCooldowns();
+    ParticleList.Clear();
+    events_.TakeSounds();
+    Frame();
+    ASSERT_FALSE(EnemyList.Contains(s.killed.get()));
+    EXPECT_EQ(Fairy, s.fairy);
+    const auto sounds = events_.TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "bigfall"), s.bigfall ? 1 : 0);
+    EXPECT_EQ(CountKind(PARTICLE_HIGHLIGHT), s.done ? 1 : 0);
+    int text12 = 0;
+    for (const auto& p : Particles()) text12 += p->tip == PARTICLE_FLOAT_TEXT && p->vid == 12;
+    EXPECT_EQ(text12, s.done ? 1 : 0);
+  }
+}
+
+// A dying leader or follower blows up on the hero's box, or on the big box
+// around a rider; other classes and a hidden hero fall on by.
+TEST_F(EnemiesTest, DyingLeadersAndFollowersExplodeOnTheHero) {
+  struct Row {
+    const char* name;
+    int cls;
+    int hide;
+    float heroDx;
+    bool explodes;
+  };
+  const Row rows[] = {
+      {"leader", ENEMY_CLASS_LEADER, HERO_NORMAL, 20, true},
+      {"follower", ENEMY_CLASS_FOLLOWER, HERO_NORMAL, 20, true},
+      {"walker", ENEMY_CLASS_WALKER, HERO_NORMAL, 20, false},
+      {"leader beside the hero's box", ENEMY_CLASS_LEADER, HERO_NORMAL, 40, false},
+      {"leader at a rider's big box", ENEMY_CLASS_LEADER, HERO_IN_VEHICLE, 40, true},
+      {"leader past a rider's big box", ENEMY_CLASS_LEADER, HERO_IN_VEHICLE, 70, false},
+      {"leader over the hidden", ENEMY_CLASS_LEADER, HERO_HIDDEN, 0, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    auto e = Enemy(r.cls, TOUCH_NONE, 0, 0);
+    HeroX = kX + r.heroDx;
+    HeroY = kY;
+    HeroHide = r.hide;
+    Frame();
+    EXPECT_EQ(CountKind(PARTICLE_EXPLOSION), r.explodes ? 1 : 0);
+    EXPECT_EQ(EnemyList.Contains(e.get()), !r.explodes);
+    TearDown();
+  }
+}
+
+// Both sides of a ram's knock: an enemy it meets is thrown, hurt and made
+// immune; one still immune is not met; a ram that passes through the hero or
+// pushes him meets nobody.
+TEST_F(EnemiesTest, ARamBattersTheEnemiesItMeets) {
+  struct Row {
+    const char* name;
+    int ramTouch;
+    int victimDont;
+    bool battered;
+  };
+  const Row rows[] = {
+      {"bouncing ram", TOUCH_BOUNCE, 0, true},
+      {"stompable ram", TOUCH_STOMP, 0, true},
+      {"hard stompable ram", TOUCH_STOMP_HARD, 0, true},
+      {"victim still immune", TOUCH_BOUNCE, 2, false},
+      {"pushing ram", TOUCH_PUSH, 0, false},
+      {"ram the hero passes through", TOUCH_NONE, 0, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    SetAt(BossPlace, 2, 1);
+    auto victim = Enemy(ENEMY_CLASS_STILL, TOUCH_NONE, 0, 3, kX + 15, kY, 2);
+    victim->dont = r.victimDont;
+    auto ram = Enemy(ENEMY_CLASS_RAM, r.ramTouch, 0, 3, kX, kY, 1);
+    events_.TakeSounds();
+    Frame();
+    EXPECT_EQ(victim->hp, r.battered ? 2 : 3);
+    EXPECT_EQ(ram->hp, r.battered ? 2 : 3);
+    EXPECT_EQ(victim->dont, r.battered ? 135 : std::max(r.victimDont - 1, 0));
+    EXPECT_FLOAT_EQ(victim->sx, r.battered ? 8 : 0);
+    EXPECT_FLOAT_EQ(victim->sy, r.battered ? -6 : 0);
+    const auto sounds = events_.TakeSounds();
+    EXPECT_EQ(sounds, r.battered ? (std::vector<std::string>{"crush", "explode"})
+                                 : std::vector<std::string>{});
+    EXPECT_EQ(BossHitKind, r.battered ? 2 : 0) << "the boss bar shows the hits last value";
+    TearDown();
+  }
+}
+
+// Enemy shots of each direction flying into a wall go off there: an
+// explosion, "crush", gone for the level, and a stompable one counts for a
+// quest of kills.
+TEST_F(EnemiesTest, EnemyShotsExplodeOnWalls) {
+  struct Row {
+    int cls;
+    int x, y;  // 60 px from the wall's centre, flying at it
+  };
+  const Row rows[] = {{ENEMY_CLASS_SHOT_UP, kX, kY + 60},
+                      {ENEMY_CLASS_SHOT_DOWN, kX, kY - 60},
+                      {ENEMY_CLASS_SHOT_LEFT, kX + 60, kY},
+                      {ENEMY_CLASS_SHOT_RIGHT, kX - 60, kY}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE("class " + std::to_string(r.cls));
+    SetUp();
+    HeroX = 100;
+    Add(WallList, {.tip = 1, .x = kX, .y = kY});
+    Add(ZoneList, {.tip = ZONE_QUEST, .id = 2, .Area = 1});
+    auto e = Enemy(r.cls, TOUCH_STOMP, 0, 3, r.x, r.y);
+    CountQuestTargets();
+    ASSERT_EQ(Fairy, 1);
+    int f = 0;
+    for (; f < 20 && EnemyList.Contains(e.get()); ++f) {
+      events_.TakeSounds();
+      Frame();
+    }
+    EXPECT_LT(f, 20) << "it met the wall";
+    EXPECT_LE(std::fabs(e->x - kX) + std::fabs(e->y - kY), 40) << "in the wall's box";
+    ASSERT_EQ(CountKind(PARTICLE_EXPLOSION), 1);
+    EXPECT_EQ(Int(ParticleList.First()->x), Int(e->x));
+    EXPECT_EQ(events_.TakeSounds(), (std::vector<std::string>{"crush", "enter"}))
+        << "the quest's last target";
+    EXPECT_EQ(TemplatesAt(r.x, r.y), 0);
+    EXPECT_EQ(Fairy, 0);
     TearDown();
   }
 }
@@ -492,37 +841,101 @@ TEST_F(EnemiesTest, BossHitShowsOnTheBar) {
   EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"explode"});
 }
 
-// Bad values from a level: a type outside 1..5, a picture that failed to
-// load, a huge hit-point count, an enemy far outside its area, a weapon
+// Bad values from a level or a script: a type outside 0..5, a weapon
 // outside the list.
-TEST_F(EnemiesTest, BadLevelValuesNeitherCrashNorBlockTheQuest) {
+TEST_F(EnemiesTest, BadLevelValuesNeitherCrashNorAct) {
   HeroX = kX;
   HeroY = kY;
-  for (int tip : {-1, 0, 6, 1000}) SpawnEnemy(kX, kY, tip, 3, 0);
-  SetAt(EnemyName, 2, std::string("absolute no image!"));
-  SetAt(EnemyImages, 2, HeroBoxImage);  // the stand-in a failed load leaves
-  Enemy(ENEMY_CLASS_WALKER, TOUCH_PUSH, 0, 3, kX, kY, 2);
+  SetAt(EnemAi, 0, ENEMY_CLASS_WALKER);  // what a bad type might borrow
+  for (int tip : {-1, 6, 1000}) SpawnEnemy(kX, kY, tip, 3, 0);
   for (int f = 0; f < 10; ++f) Frame();
   EXPECT_EQ(HeroHp, 70) << "none of them touches the hero";
-  EXPECT_EQ(EnemyList.Count(), 5);
-  EXPECT_EQ(EnemyPicture(2), nullptr);
+  EXPECT_EQ(EnemyList.Count(), 3);
+  for (const auto& e : EnemyList) EXPECT_FLOAT_EQ(e->x, kX) << "type " << e->tip;
   EXPECT_EQ(EnemyPicture(6), nullptr);
 
-  // A stomper of that type is no quest target.
-  SetAt(EnemColl, 2, TOUCH_STOMP);
-  Add(ZoneList, {.tip = ZONE_QUEST, .id = 2, .Area = 1});
-  CountQuestTargets();
-  EXPECT_EQ(Fairy, 0);
-
   EnemyList.Clear();
-  QuestMode = 0;
-  auto huge = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 99, 2000000000, 300, kY, 3);
-  EXPECT_EQ(huge->hp, kMaxEnemyHp);
-  huge->act = 100000;
-  auto lost = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 400, 5000000, 4);
+  auto e = Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 99, 3, 300, kY, 3);
+  e->act = 100000;
   Frame();
   EXPECT_TRUE(ParticleList.IsEmpty()) << "no weapon 99";
-  EXPECT_FALSE(EnemyList.Contains(lost.get())) << "gone as if it had fallen out";
+}
+
+// What a level or a script gives an enemy is what it gets: a hit-point count
+// far above any a stomp wears down, a type whose picture failed to load (it
+// acts with the hero's touch box), a script's enemy of type 0, an enemy far
+// outside its area. Each stays, keeps its template and counts no kill while
+// a quest of kills runs.
+TEST_F(EnemiesTest, WhatTheLevelAndScriptsGiveIsKept) {
+  struct Row {
+    const char* name;
+    std::shared_ptr<EType> (*make)();
+    int frames;
+    int hp;      // the enemy's after the frames
+    int heroHp;  // the hero's
+    bool moves;
+    int templates;  // at its spawn point
+    int targets;    // of the quest of kills
+  };
+  const Row rows[] = {
+      {"two billion hit points",
+       [] {
+         HeroX = kX;  // falling onto it
+         HeroY = 570;
+         HeroJump = 1;
+         return Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 2000000000);
+       },
+       1, 1999999999, 70, false, 1, 1},
+      {"picture failed to load",
+       [] {
+         SetAt(EnemyName, kTip, std::string("absolute no image!"));
+         SetAt(EnemyImages, kTip, HeroBoxImage);  // the stand-in a failed load leaves
+         HeroX = kX - 10;
+         HeroY = kY;
+         return Enemy(ENEMY_CLASS_WALKER, TOUCH_STOMP);
+       },
+       1, 3, 60, true, 1, 1},
+      {"type 0 from a script",
+       [] {
+         SetAt(EnemAi, 0, ENEMY_CLASS_WALKER);
+         SetAt(EnemyHp, 0, 4);
+         RunScriptLine("enem-new 0 300 400 ");
+         return EnemyList.IsEmpty() ? nullptr : EnemyList.Last();
+       },
+       2, 4, 70, true, 0, 0},
+      {"far below its area",
+       [] { return Enemy(ENEMY_CLASS_STILL, TOUCH_STOMP, 0, 3, 400, 5000000); }, 1, 3, 70, false, 1,
+       1},
+      {"far beside its area",
+       [] {
+         auto e = Enemy(ENEMY_CLASS_RAM, TOUCH_NONE, 0, 3, 5000, kY);
+         e->sx = 4;  // running off, which nothing turns
+         return e;
+       },
+       100, 3, 70, true, 1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    Add(ZoneList, {.tip = ZONE_QUEST, .id = 2, .Area = 1});
+    auto e = r.make();
+    CountQuestTargets();
+    EXPECT_EQ(Fairy, r.targets);
+    if (!e) {
+      ADD_FAILURE() << "no enemy";
+      TearDown();
+      continue;
+    }
+    const float x0 = e->x;
+    for (int f = 0; f < r.frames; ++f) Frame();
+    EXPECT_TRUE(EnemyList.Contains(e.get()));
+    EXPECT_EQ(e->hp, r.hp);
+    EXPECT_EQ(HeroHp, r.heroHp);
+    EXPECT_EQ(e->x != x0, r.moves);
+    EXPECT_EQ(TemplatesAt(e->idx, e->idy), r.templates);
+    EXPECT_EQ(Fairy, r.targets) << "no kill counted";
+    TearDown();
+  }
 }
 
 }  // namespace

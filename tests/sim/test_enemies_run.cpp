@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
+#include "frontend/runner_fixture.h"
 #include "platform/platform.h"
 #include "support/logo_show.h"
+#include "support/route.h"
 #include "support/temp_folder.h"
 #include "worldc.h"
 
@@ -81,6 +84,30 @@ TEST(EnemiesRun, TheStompedStaysDeadAfterTheAreaIsEnteredAgainAndTheWalkerHurts)
   // The new entry built the walker alone: the stomped one's template is gone.
   EXPECT_EQ(in.Dump("EnemyTemplates"), 1);
   EXPECT_EQ(in.Dump("EnemyList"), 1);
+}
+
+// The Lake's route as far as the door to the deep lake; then the hero waits
+// on the dock while the pike leaps from the deep, far out beyond the area
+// and back, again and again.
+TEST(EnemiesRun, ThePikeStillLeapsInTheLakeAfterTenThousandFrames) {
+  const Route r = ReadRoute(std::string(ZALVORA_SOURCE_DIR) + "/tests/routes/3.input");
+  ASSERT_EQ(r.errors, "");
+  std::istringstream lines(r.input);
+  std::string input, line;
+  while (std::getline(lines, line))
+    if (line.empty() || line[0] == '#' || std::atoi(line.c_str()) <= 648) input += line + "\n";
+  RunnerUser run(0);
+  run.shift = 0;
+  run.WriteProfile(RouteProfile(r));
+  ASSERT_EQ(run.Run(input, "--start --seed 1 --frames 10700"), 0);
+  const std::string events = "\n" + run.work.Read("events.txt");
+  int leaps = 0;
+  for (size_t at = 0; (at = events.find(" sfx bulp\n", at)) != std::string::npos; ++at) ++leaps;
+  EXPECT_GT(leaps, 40) << "one leap every couple of hundred frames";
+  EXPECT_EQ(run.Dump("Level"), "3");
+  EXPECT_EQ(run.Dump("CurrentArea"), "2") << "on the dock of the deep lake";
+  EXPECT_EQ(run.Dump("HeroHide"), "0");
+  EXPECT_EQ(run.Dump("EnemyList"), "4") << "two crabs, the fish and the pike";
 }
 
 }  // namespace

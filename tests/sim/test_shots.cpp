@@ -3,6 +3,7 @@
 // truncated turns, the timed bomb, the hero's shots and the reflected shot on
 // enemies, the match ball's landing and walls, bumpers and their content, the
 // lost ball, and shots or balls whose pictures are missing.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -211,15 +212,42 @@ TEST_F(ShotsTest, AnExplosionThrowsBagsAndShotsPushThem) {
   Frame();
   EXPECT_FLOAT_EQ(bag->sx, 8);
   EXPECT_FLOAT_EQ(bag->sy, -6);
-  ParticleList.Clear();
-  bag->sx = 1;
-  bag->sy = 0;
-  // The probe touches once 3 px inside the bag's box (784..816).
-  auto freeze = Spawn(PARTICLE_FREEZE_SHOT, 783, 400, 1);  // 4 to the right
-  Frame();
-  EXPECT_FALSE(Alive(freeze));
-  EXPECT_FLOAT_EQ(bag->sx, 2);
-  EXPECT_EQ(CountOf(PARTICLE_EXPLOSION), 0) << "a freezing shot does not explode";
+  // The probe touches once 3 px inside the bag's box (784..816): each shot
+  // reaches it in one step of about 3 or 4 px to the right. A bomb and a
+  // rocket go off there; the falling shot passes bags by.
+  struct Row {
+    const char* name;
+    int tip;
+    float x;
+    float bagSx;  // after the push, from 1
+    bool explodes;
+  };
+  const Row rows[] = {
+      {"freezing shot", PARTICLE_FREEZE_SHOT, 783, 2, false},
+      {"bomb", PARTICLE_BOMB_SHOT, 783, 2, true},
+      {"laser ball", PARTICLE_LASER_BALL, 783, 2, false},
+      {"rocket", PARTICLE_ROCKET, 785, static_cast<float>(1 - 2.975 * SinDeg(271) * 0.25), true},
+      {"falling shot", PARTICLE_DROP_SHOT, 783, 1, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ParticleList.Clear();
+    bag->sx = 1;
+    bag->sy = 0;
+    auto shot = Spawn(r.tip, r.x, 400, 1);
+    shot->xx = 4;
+    shot->yy = 0;
+    shot->vid = 270;  // the rocket's heading: right, turning a degree toward the hero
+    PassCooldowns();
+    events_.TakeSounds();
+    Frame();
+    const bool pushed = r.tip != PARTICLE_DROP_SHOT;
+    EXPECT_EQ(Alive(shot), !pushed);
+    EXPECT_NEAR(bag->sx, r.bagSx, 1e-5);
+    EXPECT_EQ(CountOf(PARTICLE_EXPLOSION), r.explodes ? 1 : 0);
+    const auto sounds = events_.TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "explode"), r.explodes ? 1 : 0);
+  }
 }
 
 // Heading h flies at (-sin h, cos h); the hero is 200 px away at heading
@@ -503,6 +531,57 @@ TEST_F(ShotsTest, WhatTheMatchBallMeets) {
     if (c.thing == UP_LASER) {
       EXPECT_FALSE(Alive(other)) << "the shot is used up";
     }
+    TearDown();
+  }
+}
+
+// The ball in open space (no walls) for one frame: under water it is slowed
+// toward rising at 2 and sinks at most 1 px a frame; the top edge and the
+// side edges send it back with their sounds.
+TEST_F(ShotsTest, TheMatchBallInWaterAndAtTheEdges) {
+  struct Row {
+    const char* name;
+    float x, y, xx, yy;
+    int water;
+    float xAfter, yAfter, xxAfter, yyAfter;
+    std::vector<std::string> sounds;
+  };
+  const Row rows[] = {
+      {"sinking under water", 400, 500, 0, 3, 400, 400, 503, 0, 1, {}},
+      {"rising slowly under water", 400, 500, 0, -1.9f, 400, 400, 498.1f, 0, -2.05f, {}},
+      {"rising fast under water", 400, 500, 0, -3, 400, 400, 497, 0, -3, {}},
+      {"falling onto the surface", 400, 397, 0, 3, 400, 400, 400, 0, 1, {}},
+      {"falling above the water", 400, 390, 0, 3, 400, 400, 393, 0, 3.1f, {}},
+      {"through the top edge", 400, 233, 0, -4, 100000, 400, 232, 0, 3.9f, {"ball 2"}},
+      {"through the left edge", 2, 500, -3.5f, 0, 100000, 0, 500, 3.5f * 0.995f, 0.1f, {"ball"}},
+      {"through the right edge",
+       1022,
+       500,
+       3.5f,
+       0,
+       100000,
+       1024,
+       500,
+       -3.5f * 0.995f,
+       0.1f,
+       {"ball"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    HeroX = 5000;
+    Water = r.water;
+    auto ball = Spawn(PARTICLE_MATCH_BALL, r.x, r.y);
+    ball->y = r.y;
+    ball->xx = r.xx;
+    ball->yy = r.yy;
+    events_.TakeSounds();
+    Frame();
+    EXPECT_NEAR(ball->x, r.xAfter, 1e-4);
+    EXPECT_NEAR(ball->y, r.yAfter, 1e-4);
+    EXPECT_NEAR(ball->xx, r.xxAfter, 1e-5);
+    EXPECT_NEAR(ball->yy, r.yyAfter, 1e-5);
+    EXPECT_EQ(events_.TakeSounds(), r.sounds);
     TearDown();
   }
 }
