@@ -89,6 +89,14 @@ TEST_F(SubjectWords, SubjNewPlacesACharacterOrWritesTheMissingPictureLine) {
 TEST_F(SubjectWords, ARunawaySubjNewStopsAtTheBound) {
   for (int i = 0; i < 10000; ++i) RunScriptLine("subj-new kid 1 300 620");
   EXPECT_EQ(SubjectList.Count(), 1000);
+  // Scripts read the place after: it is looked up also when none is made.
+  RunScriptLine("subj-new kid 1 111 222");
+  EXPECT_EQ(TargetX, 111);
+  EXPECT_EQ(TargetY, 222);
+  EXPECT_EQ(TargetFound, 1);
+  RunScriptLine("subj-new kid 1 hero 0");
+  EXPECT_EQ(TargetFound, 0);
+  EXPECT_EQ(SubjectList.Count(), 1000);
   RunScriptLine("subj-del kid");
   EXPECT_EQ(SubjectList.Count(), 0);
   RunScriptLine("subj-new kid 1 300 620");
