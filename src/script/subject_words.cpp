@@ -154,11 +154,12 @@ int CmdSubjDel(const ScriptWords& w) {
 }
 
 int CmdSubjNew(const ScriptWords& w) {
+  // The place is looked up even when none is made: scripts read it after.
+  GetXY(w[3], w[4]);
   // The characters stay for the level: a runaway script stops here, and the
   // next level load (or "subj-del") makes room again.
   if (SubjectList.Count() >= kScriptSubjectLimit) return 0;
   const int kind = Int(WordValue(w, 2));
-  GetXY(w[3], w[4]);
   if (TargetFound == 1) SpawnSubject(kind, TargetX, TargetY, w[1]);
   return 0;
 }

@@ -167,14 +167,11 @@ int CmdUseMove(const ScriptWords& w) {
 int CmdUseNew(const ScriptWords& w) {
   GetXY(w[3], w[4]);
   if (TargetFound != 1) return 0;
-  const int kind = Int(WordValue(w, 1));
-  if (kind < 1 || kind > ITEM_KIND_MAX) {
-    PrintLine("use-new: " + IntToText(kind) + " is no item kind");
-    return 0;
-  }
   if (ItemList.Count() >= kScriptItemLimit) return 0;
+  // Any kind is made: an item of a kind the game has no rule for lies there
+  // and does nothing.
   auto item = std::make_shared<IType>();
-  item->tip = kind;
+  item->tip = Int(WordValue(w, 1));
   item->x = static_cast<float>(TargetX);
   item->y = static_cast<float>(TargetY);
   item->anim = 1;

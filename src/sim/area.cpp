@@ -135,6 +135,7 @@ static void DropLiveObjects() {
   WallList.Clear();
   ItemList.Clear();
   EnemyList.Clear();
+  ForgetLeaderStep();
   ParticleList.Clear();  // floating texts and the cab too
 }
 

@@ -312,6 +312,11 @@ static void LiveTurn(EType& e, EnemyTurn& turn, EnemyWalk& walk) {
 static float CarriedLeaderDx = 0;
 static float CarriedLeaderDy = 0;
 
+void ForgetLeaderStep() {
+  CarriedLeaderDx = 0;
+  CarriedLeaderDy = 0;
+}
+
 void UpdateEnemies() {
   EnemyWalk walk;
   walk.leaderDx = CarriedLeaderDx;

@@ -214,6 +214,9 @@ void SpawnEnemy(int x, int y, int tip, int hp, int hide);
 // its touch class, animates and fires; the dead fall out, and the destroyed
 // count for the quest and lose their templates.
 void UpdateEnemies();
+// The leader's step carried into the next frame is dropped with the live
+// enemies (area entry, level load): a follower starts still.
+void ForgetLeaderStep();
 // After an enemy of type tip lost hit points and has hp left: a boss type
 // plays "explode" and shows its hit points on the boss bar.
 void NoteBossHit(int tip, int hp);

@@ -22,6 +22,7 @@ void ClearLevelObjects() {
   WallList.Clear();
   ItemList.Clear();
   EnemyList.Clear();
+  ForgetLeaderStep();
   ParticleList.Clear();
   AreaList.Clear();
   ZoneList.Clear();

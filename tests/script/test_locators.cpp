@@ -171,16 +171,29 @@ TEST_F(Locators, MakingWordsNeedAFoundPlace) {
   EXPECT_EQ(ParticleList.Count(), 4);
 }
 
-TEST_F(Locators, UseNewMakesOnlyTheGameItemKinds) {
-  const int items = ItemList.Count();
-  for (const char* line : {"use-new 0 x 5 5", "use-new 56 x 5 5", "use-new -1 x 5 5",
-                           "use-new 1e12 x 5 5", "use-new l-200 x 5 5"})
-    RunScriptLine(line);
-  EXPECT_EQ(ItemList.Count(), items);
-  EXPECT_EQ(events.Count("print use-new: 56 is no item kind"), 1);
-  RunScriptLine("use-new 1 x 5 5");
-  RunScriptLine("use-new 55 x 5 5");
-  EXPECT_EQ(ItemList.Count(), items + 2);
+// Any kind is made, even one the game has no rule for: such an item lies
+// there through the item update and does nothing.
+TEST_F(Locators, UseNewMakesAnItemOfAnyKind) {
+  struct Case {
+    const char* line;
+    int tip;
+  };
+  const Case cases[] = {
+      {"use-new 1 x 5 5", 1},   {"use-new 55 x 5 5", 55}, {"use-new 0 x 5 5", 0},
+      {"use-new 56 x 5 5", 56}, {"use-new -1 x 5 5", -1}, {"use-new 1e12 x 5 5", INT_MAX},
+      {"use-new 2.9 x 5 5", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ItemList.Clear();
+    events.clear();
+    RunScriptLine(c.line);
+    ASSERT_EQ(ItemList.Count(), 1);
+    EXPECT_EQ(ItemList.First()->tip, c.tip);
+    EXPECT_EQ(events.Of("print"), std::vector<std::string>{});
+    UpdateItems();
+    EXPECT_EQ(ItemList.Count(), 1);
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // with its bounds, removal, moves, pictures and the field setters.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/core_state.h"
@@ -34,6 +35,17 @@ class SubjectWords : public ScriptFixture {
     SpawnSubject(1, x, y, name);
     return SubjectList.Last();
   }
+  // Two characters of the name "npc", the second in another area, and one of
+  // another name between them; the list holds only these.
+  struct Trio {
+    std::shared_ptr<SbType> a, other, b;
+  };
+  static Trio NpcsAndAnother() {
+    SubjectList.Clear();
+    Trio t{Subject("npc"), Subject("other"), Subject("npc")};
+    t.b->Area = 2;  // another area: still changed
+    return t;
+  }
   static std::vector<std::string> Names() {
     std::vector<std::string> out;
     for (const auto& s : SubjectList) out.push_back(s->name);
@@ -42,6 +54,8 @@ class SubjectWords : public ScriptFixture {
 };
 
 TEST_F(SubjectWords, HitTalkGivesTheUsePressToTheFirstTouchingCharacter) {
+  auto elsewhere = Subject("man", 505, 600);  // beside him, but of another area
+  elsewhere->Area = 2;
   auto away = Subject("man", 900, 600);  // named, but not beside the hero
   auto hidden = Subject("man");          // beside him, but inactive
   hidden->Hide = 1;
@@ -89,6 +103,14 @@ TEST_F(SubjectWords, SubjNewPlacesACharacterOrWritesTheMissingPictureLine) {
 TEST_F(SubjectWords, ARunawaySubjNewStopsAtTheBound) {
   for (int i = 0; i < 10000; ++i) RunScriptLine("subj-new kid 1 300 620");
   EXPECT_EQ(SubjectList.Count(), 1000);
+  // Scripts read the place after: it is looked up also when none is made.
+  RunScriptLine("subj-new kid 1 111 222");
+  EXPECT_EQ(TargetX, 111);
+  EXPECT_EQ(TargetY, 222);
+  EXPECT_EQ(TargetFound, 1);
+  RunScriptLine("subj-new kid 1 hero 0");
+  EXPECT_EQ(TargetFound, 0);
+  EXPECT_EQ(SubjectList.Count(), 1000);
   RunScriptLine("subj-del kid");
   EXPECT_EQ(SubjectList.Count(), 0);
   RunScriptLine("subj-new kid 1 300 620");
@@ -130,14 +152,16 @@ TEST_F(SubjectWords, FieldSettersAssignOnEveryCharacterOfTheName) {
       {"subj-maxs npc * 3", &SbType::Maxs, nullptr, 6},
       {"subj-frame npc = 1.5", &SbType::fr, nullptr, 1.5},
       {"subj-ang npc = 90", &SbType::ANGLE, nullptr, 90},
+      {"subj-hp npc = 7", nullptr, &SbType::HP, 7},
+      {"subj-shot npc = -2.7", nullptr, &SbType::Shot, -2},  // toward zero
+      {"subj-animtip npc + 3", nullptr, &SbType::AnimTip, 3},
+      {"subj-backdraw npc = -1", nullptr, &SbType::Backdraw, -1},
+      {"subj-animsp npc = 0.3", &SbType::AnimSp, nullptr, 0.3},
+      {"subj-mass npc + 1.5", &SbType::Mass, nullptr, 1.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    SubjectList.Clear();
-    auto a = Subject("npc");
-    auto other = Subject("other");
-    auto b = Subject("npc");
-    b->Area = 2;  // another area: still changed
+    const auto [a, other, b] = NpcsAndAnother();
     const SbType before = *other;
     RunScriptLine(c.line);
     // The field as a number, real or integer.
@@ -147,6 +171,54 @@ TEST_F(SubjectWords, FieldSettersAssignOnEveryCharacterOfTheName) {
     EXPECT_FLOAT_EQ(static_cast<float>(field(*a)), static_cast<float>(c.want));
     EXPECT_FLOAT_EQ(static_cast<float>(field(*b)), static_cast<float>(c.want));
     EXPECT_EQ(field(*other), field(before));
+  }
+}
+
+// The scale, animation and depth words: each writes its own fields and no
+// other, on every character of the name.
+TEST_F(SubjectWords, ScaleAnimationAndDepthWordsWriteTheirFields) {
+  struct Fields {
+    float scaleX, scaleY, animSp;
+    int animTip, backdraw, planeTrig;
+    float planeCf;
+  };
+  const Fields start = {1, 1, 0.5f, 1, -1, 0, 0};
+  struct Case {
+    const char* line;
+    Fields want;
+  };
+  const Case cases[] = {
+      {"subj-mix npc 2 3", {2, 3, 0.5f, 1, -1, 0, 0}},
+      {"subj-mix npc 2 l-3 0.4", {2, 4, 0.5f, 1, 1, 1, 0.4f}},  // depth: drawn behind
+      {"subj-init npc 0.3 2", {1, 1, 0.3f, 2, -1, 0, 0}},
+      {"subj-init npc -0.3 2.9 0.6", {1, 1, -0.3f, 2, -1, 1, 0.6f}},  // drawing pass kept
+      {"subj-scale npc 0.5 -1", {0.5f, -1, 0.5f, 1, -1, 0, 0}},
+      {"subj-scale npc l-3 2 0.7", {4, 2, 0.5f, 1, -1, 0, 0}},  // a fourth word is nothing
+  };
+  LocalVars[3] = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto [a, other, b] = NpcsAndAnother();
+    for (const auto& s : {a, other, b}) {
+      s->SCALE_X = start.scaleX;
+      s->SCALE_Y = start.scaleY;
+      s->AnimSp = start.animSp;
+      s->AnimTip = start.animTip;
+      s->Backdraw = start.backdraw;
+      s->PlaneTrig = start.planeTrig;
+      s->PlaneCf = start.planeCf;
+    }
+    RunScriptLine(c.line);
+    for (const auto& [s, want] : {std::pair{a, c.want}, {b, c.want}, {other, start}}) {
+      SCOPED_TRACE(s == other ? "another name" : "the name");
+      EXPECT_FLOAT_EQ(s->SCALE_X, want.scaleX);
+      EXPECT_FLOAT_EQ(s->SCALE_Y, want.scaleY);
+      EXPECT_FLOAT_EQ(s->AnimSp, want.animSp);
+      EXPECT_EQ(s->AnimTip, want.animTip);
+      EXPECT_EQ(s->Backdraw, want.backdraw);
+      EXPECT_EQ(s->PlaneTrig, want.planeTrig);
+      EXPECT_FLOAT_EQ(s->PlaneCf, want.planeCf);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/records.h"
 #include "core/resets.h"
 #include "platform/platform.h"
@@ -46,4 +47,23 @@ std::vector<int> ParticleKinds() {
   std::vector<int> out;
   for (const auto& p : ParticleList) out.push_back(p->tip);
   return out;
+}
+
+void LeaveALeaderStep(int x, int y) {
+  SetAt(EnemAi, 1, ENEMY_CLASS_LEADER);
+  SetAt(EnemyImages, 1, BoxImage(40, 40));
+  SpawnEnemy(x, y, 1, 3, 0);
+  EnemyList.Last()->sx = 3;
+  EnemyList.Last()->sy = 0;
+  EnemyList.Last()->aitime = 100;  // no shy turn or dash in this walk
+  UpdateEnemies();
+  EnemyList.Clear();
+}
+
+std::shared_ptr<EType> LoneFollower(int x, int y) {
+  SetAt(EnemAi, 2, ENEMY_CLASS_FOLLOWER);
+  SetAt(EnemyImages, 2, BoxImage(40, 40));
+  EnemyList.Clear();
+  SpawnEnemy(x, y, 2, 3, 0);
+  return EnemyList.Last();
 }

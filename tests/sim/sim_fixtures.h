@@ -35,3 +35,9 @@ class SimTest : public ::testing::Test {
 std::vector<std::shared_ptr<PType>> Particles();
 // The kinds of ParticleList, in order.
 std::vector<int> ParticleKinds();
+
+// One enemy walk in which a class-9 leader of type 1 at (x, y) steps 3 px to
+// the right; the leader is then removed, so only the step it left carries on.
+void LeaveALeaderStep(int x, int y);
+// A class-10 follower of type 2 at (x, y) with a picture, alone in the list.
+std::shared_ptr<EType> LoneFollower(int x, int y);

@@ -442,6 +442,18 @@ TEST_F(AreaTest, AnEntryEndsAPendingTransitionsKind) {
   }
 }
 
+// A leader's step carries over to the next frame, but not across an entry:
+// the leader of the old area is gone, so a follower of the new one starts still.
+TEST_F(AreaTest, ALoneFollowerStandsStillInItsFirstFrameAfterAnEntry) {
+  EnterAt(300);
+  LeaveALeaderStep(400, 600);
+  EnterAt(kArea2X + 900);
+  auto follower = LoneFollower(kArea2X + 500, 600);
+  UpdateEnemies();
+  EXPECT_FLOAT_EQ(follower->x, kArea2X + 500);
+  EXPECT_FLOAT_EQ(follower->y, 600);
+}
+
 // A "know" script that teleports the hero enters an area from inside the
 // script; that entry must not start the script again.
 TEST_F(AreaTest, AnEntryFromInsideTheKnowScriptDoesNotRunItAgain) {

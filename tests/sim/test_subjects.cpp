@@ -49,6 +49,13 @@ class SubjectsTest : public SimTest {
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) UpdateSubjects();
   }
+  static void ExpectMotion(const SbType& s, float x, float y, float sx, float sy, int dir) {
+    EXPECT_FLOAT_EQ(s.x, x);
+    EXPECT_FLOAT_EQ(s.y, y);
+    EXPECT_FLOAT_EQ(s.sx, sx);
+    EXPECT_FLOAT_EQ(s.sy, sy);
+    EXPECT_EQ(s.Dir, dir);
+  }
   static void HeroOn(const SbType& s) {
     HeroX = s.x;
     HeroY = s.y;
@@ -189,6 +196,144 @@ TEST_F(SubjectsTest, PatrollerPicksARandomDirectionAndKeepsToMaxs) {
   }
 }
 
+// One frame moves by the old speeds, damps them (not for a chaser that
+// follows no one), caps them at 5 and lets the behaviour set the next ones.
+// The hero is to the right and below; every random draw at 0.75.
+TEST_F(SubjectsTest, EachBehavioursStep) {
+  struct Case {
+    const char* name;
+    int ai, follow;
+    float maxs, sx, sy;
+    int dir, aiTime, frames;
+    float wantX, wantY, wantSx, wantSy;
+    int wantDir, wantAiTime;
+  };
+  const Case cases[] = {
+      {"chaser toward", SUBJ_AI_CHASE, SUBJ_FOLLOW_TOWARD, 2, 0, 0, 1, 0, 1,  //
+       kX, kY, 0.25f, 0.25f, 1, 0},
+      {"chaser away", SUBJ_AI_CHASE, SUBJ_FOLLOW_AWAY, 2, 0, 0, 1, 0, 1,  //
+       kX, kY, -0.25f, -0.25f, 1, 0},
+      {"chaser at Maxs steps no more", SUBJ_AI_CHASE, SUBJ_FOLLOW_TOWARD, 2, 2.2f, 0, 1, 0, 1,
+       kX + 2.2f, kY, 2.2f * 0.95f, 0.25f, 1, 0},
+      {"chaser following no one keeps its speed", SUBJ_AI_CHASE, SUBJ_FOLLOW_NONE, 2, 1, 0, 1, 0, 2,
+       kX + 2, kY, 1, 0, 1, 0},
+      {"patroller toward", SUBJ_AI_PATROL_X, SUBJ_FOLLOW_TOWARD, 2, 0, 1, -1, 0, 1,  //
+       kX, kY + 1, 0.25f, 0, 1, 0},
+      {"patroller away steps 1", SUBJ_AI_PATROL_X, SUBJ_FOLLOW_AWAY, 2, 0, 0, 1, 0, 1,  //
+       kX, kY, -1, 0, -1, 0},
+      {"patroller at Maxs in Dir", SUBJ_AI_PATROL_X, SUBJ_FOLLOW_NONE, 3, 0, 0, -1, 0, 2,  //
+       kX - 3, kY, -3, 0, -1, 0},
+      {"vertical toward, Dir kept", SUBJ_AI_PATROL_Y, SUBJ_FOLLOW_TOWARD, 2, 1, 0, -1, 0, 1, kX + 1,
+       kY, 0, 0.25f, -1, 0},
+      {"vertical away steps 1", SUBJ_AI_PATROL_Y, SUBJ_FOLLOW_AWAY, 2, 0, 0, 1, 0, 1,  //
+       kX, kY, 0, -1, 1, 0},
+      {"vertical moves at Maxs in Dir", SUBJ_AI_PATROL_Y, SUBJ_FOLLOW_NONE, 3, 0, 0, 1, 0, 2, kX,
+       kY + 3, 0, 3, 1, 0},
+      {"stop", SUBJ_AI_STOP, SUBJ_FOLLOW_TOWARD, 2, 3, 2, 1, 0, 2,  //
+       kX + 3, kY + 2, 0, 0, 1, 0},
+      {"wander draws twice the range", SUBJ_AI_WANDER, SUBJ_FOLLOW_NONE, 2, 0, 0, 1, 0, 1,  //
+       kX, kY, 2, 2, 1, 71},
+      {"wander keeps its speed until the timer ends", SUBJ_AI_WANDER, SUBJ_FOLLOW_NONE, 2, 1, 0, 1,
+       5, 1, kX + 1, kY, 0.95f, 0, 1, 4},
+      {"hopper in the air steers only", SUBJ_AI_HOPPER, SUBJ_FOLLOW_TOWARD, 2, 0, 1, 1, 0, 1,  //
+       kX, kY + 1, 0.25f, 0.95f, 1, 0},
+      {"no behaviour: damped, then capped at 5", kNoBehaviour, SUBJ_FOLLOW_NONE, 2, 8, -9, 1, 0, 1,
+       kX + 8, kY - 9, 5, -5, 1, 0},
+      {"capped also undamped", SUBJ_AI_CHASE, SUBJ_FOLLOW_NONE, 2, -6, 5.5f, 1, 0, 1,  //
+       kX - 6, kY + 5.5f, -5, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SubjectList.Clear();
+    auto s = Subject();
+    s->AI = c.ai;
+    s->Follow = c.follow;
+    s->Maxs = c.maxs;
+    s->sx = c.sx;
+    s->sy = c.sy;
+    s->Dir = c.dir;
+    s->AITime = c.aiTime;
+    HeroX = kX + 300;
+    HeroY = kY + 200;
+    Frames(c.frames);
+    ExpectMotion(*s, c.wantX, c.wantY, c.wantSx, c.wantSy, c.wantDir);
+    EXPECT_EQ(s->AITime, c.wantAiTime);
+  }
+}
+
+// A vertical patroller turns where a floor or a ceiling stops it, and a
+// side wall does not turn it.
+TEST_F(SubjectsTest, VerticalPatrollerTurnsAtAFloorOrACeiling) {
+  struct Case {
+    const char* name;
+    int wallX, wallY, dir;
+    float sx, sy;
+    int wantDir;
+    float wantSy;
+  };
+  const Case cases[] = {
+      {"floor", kX, kY + 52, 1, 0, 10, -1, -3},
+      {"ceiling", kX, kY - 52, -1, 0, -10, 1, 3},
+      {"side wall", kX + 52, kY, 1, 10, 0, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SubjectList.Clear();
+    WallList.Clear();
+    Add(WallList, {.tip = 1, .x = static_cast<float>(c.wallX), .y = static_cast<float>(c.wallY)});
+    auto s = Subject();
+    s->Coll = SUBJ_COLL_WALLS;
+    s->AI = SUBJ_AI_PATROL_Y;
+    s->Maxs = 3;
+    s->Dir = c.dir;
+    s->sx = c.sx;
+    s->sy = c.sy;
+    UpdateSubjects();
+    EXPECT_FLOAT_EQ(s->y, kY) << "stopped by the wall";
+    EXPECT_EQ(s->Dir, c.wantDir);
+    EXPECT_FLOAT_EQ(s->sy, c.wantSy) << "on its way back at Maxs";
+  }
+}
+
+// Kept inside the area: back on the edge with a speed of 2 inward; only a
+// vertical patroller turns at the top and the bottom, only the others at the
+// sides.
+TEST_F(SubjectsTest, TheAreaRectangleHoldsACharacterThatIsKeptIn) {
+  struct Case {
+    const char* name;
+    int ai, ignore, dir;
+    float x, y;
+    float wantX, wantY, wantSx, wantSy;
+    int wantDir;
+  };
+  const float top = static_cast<float>(LevelTop), bottom = static_cast<float>(LevelBottom);
+  const float left = static_cast<float>(LevelLeft), right = static_cast<float>(LevelRight);
+  const Case cases[] = {
+      {"above", kNoBehaviour, 0, -1, kX, top - 10, kX, top, 0, 2, -1},
+      {"below", kNoBehaviour, 0, 1, kX, bottom + 10, kX, bottom, 0, -2, 1},
+      {"left", kNoBehaviour, 0, -1, left - 10, kY, left, kY, 2, 0, 1},
+      {"right", kNoBehaviour, 0, 1, right + 10, kY, right, kY, -2, 0, -1},
+      {"vertical patroller above", SUBJ_AI_PATROL_Y, 0, -1, kX, top - 10, kX, top, 0, 3, 1},
+      {"vertical patroller below", SUBJ_AI_PATROL_Y, 0, 1, kX, bottom + 10, kX, bottom, 0, -3, -1},
+      {"vertical patroller at a side", SUBJ_AI_PATROL_Y, 0, -1, left - 10, kY, left, kY, 0, -3, -1},
+      {"not kept in", kNoBehaviour, 1, -1, kX, top - 10, kX, top - 10, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SubjectList.Clear();
+    auto s = Subject(0, 0);
+    s->x = c.x;
+    s->y = c.y;
+    s->Area = 1;
+    s->AI = c.ai;
+    s->AREAIGNORE = c.ignore;
+    s->Dir = c.dir;
+    s->Maxs = 3;
+    UpdateSubjects();
+    ExpectMotion(*s, c.wantX, c.wantY, c.wantSx, c.wantSy, c.wantDir);
+  }
+}
+
 TEST_F(SubjectsTest, PatrollerTurnsAtAWallAndAtTheAreaSide) {
   auto s = Subject(LevelRight - 10, kY);
   s->AI = SUBJ_AI_PATROL_X;
@@ -236,9 +381,18 @@ TEST_F(SubjectsTest, PlatformCarriesTheHeroAndLetsHimPassWhileRising) {
     EXPECT_FLOAT_EQ(HeroY, p->y - 30);
     EXPECT_EQ(HeroColl, 1);
   }
+  // Hanging on a ledge, he is not carried either.
   HeroColl = 0;
+  HeroZahvat = 1;
+  float x = HeroX;
+  HeroY = p->y - 30;
+  UpdateSubjects();
+  EXPECT_FLOAT_EQ(HeroX, x);
+  EXPECT_EQ(HeroColl, 0);
+  HeroZahvat = 0;
+
   HeroSy = -3;  // jumping up through it
-  const float x = HeroX;
+  x = HeroX;
   HeroY = p->y - 20;
   UpdateSubjects();
   EXPECT_FLOAT_EQ(HeroX, x);
@@ -272,7 +426,10 @@ TEST_F(SubjectsTest, EachContactWithTheHero) {
     s->ToHero = c.toHero;
     s->AI = kNoBehaviour;
     HeroOn(*s);
-    HeroX += 10;  // the hero on its right
+    HeroX += 10;  // the hero on its right and below it
+    HeroY += 10;
+    JumpForm = 0;
+    HeroJump = 0;
     UpdateSubjects();
     EXPECT_EQ(HeroHp, 70 - c.hpLoss);
     if (!c.sound) {
@@ -290,13 +447,19 @@ TEST_F(SubjectsTest, EachContactWithTheHero) {
     EXPECT_EQ(Int(effect->x), kX + 5) << "halfway to the hero";
     if (c.toHero == SUBJ_TOUCH_BOUNCE) {
       EXPECT_FLOAT_EQ(HeroSx, 4) << "the hero knocked right";
+      EXPECT_FLOAT_EQ(HeroSy, 4) << "and down";
       EXPECT_FLOAT_EQ(s->sx, -3) << "the character left";
+      EXPECT_FLOAT_EQ(s->sy, -3) << "and up";
+      EXPECT_EQ(JumpForm, 1);
     }
     if (c.toHero == SUBJ_TOUCH_KICKED) {
+      EXPECT_FLOAT_EQ(s->sx, -3) << "kicked left, away from the hero";
       EXPECT_FLOAT_EQ(s->sy, -7);
     }
     if (c.toHero == SUBJ_TOUCH_HURT_KNOCK) {
       EXPECT_FLOAT_EQ(HeroNsx, 10) << "twice and a half the knock-back";
+      EXPECT_FLOAT_EQ(HeroSy, 10);
+      EXPECT_EQ(HeroJump, 1) << "knocked into the air";
       EXPECT_EQ(HeroStar, 60);
     }
   }

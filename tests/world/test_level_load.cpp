@@ -10,6 +10,8 @@
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "script/script_state.h"
+#include "sim/sim.h"
+#include "sim/sim_fixtures.h"
 #include "sim/sim_state.h"
 #include "world/level_fixture.h"
 #include "world/world.h"
@@ -61,6 +63,17 @@ TEST_F(LevelLoad, DamagedFileShowsTheNoticeAndKeepsTheLoadedLevel) {
   EXPECT_EQ(Level, 8);
   EXPECT_TRUE(notices_.empty());
   EXPECT_EQ(ItemTemplates.Count(), 1);
+}
+
+TEST_F(LevelLoad, ALoneFollowerStandsStillInItsFirstFrameOfTheLevel) {
+  WriteLevel(1, SmallLevel(0, {{26, 10, 20, 0}}));
+  LoadLevel(1);
+  LeaveALeaderStep(400, 600);
+  LoadLevel(1);
+  auto follower = LoneFollower(500, 600);
+  UpdateEnemies();
+  EXPECT_FLOAT_EQ(follower->x, 500);
+  EXPECT_FLOAT_EQ(follower->y, 600);
 }
 
 TEST_F(LevelLoad, LevelMinusOneAndTheNextLevel) {
