@@ -16,6 +16,7 @@
 #include "sim/sim_fixtures.h"
 #include "sim/sim_state.h"
 #include "support/records.h"
+#include "world/world.h"
 #include "world/world_state.h"
 
 namespace {
@@ -236,6 +237,48 @@ TEST_F(HeroTest, AJumpWithAWalkLandsOnABlockAhead) {
   FramesUntilLanded();
   EXPECT_GT(HeroX, 190) << "he is over the block";
   EXPECT_NEAR(HeroY, kRestY - 40, 1.0);
+}
+
+// A block of mover group 1 going up (5 px a frame), down (2.5) or right (5)
+// carries the hero standing on it, never lifting him off, and a jump from it
+// is a jump from the ground whenever it is pressed (the hero's fall speed
+// swings between landings on a moving block, so every frame of a swing is
+// tried).
+TEST_F(HeroTest, AJumpFromAMovingPlatformIsTaken) {
+  struct Case {
+    const char* what;
+    int toX, toY;  // the path's second point, from (300, 700)
+  } cases[] = {{"rising", 300, 400}, {"sinking", 300, 850}, {"going right", 600, 700}};
+  const float onBlock = 700 - 52.25f;  // as on the floor: 52.25 above its centre
+  for (const Case& c : cases) {
+    for (int carried = 12; carried < 20; ++carried) {
+      SCOPED_TRACE(std::string(c.what) + ", jump after " + std::to_string(carried) + " frames");
+      WallList.Clear();
+      ZoneList.Clear();
+      Add(WallList, {.tip = TILE_FLOOR, .x = 512, .y = kFloorY});
+      SpeedOn.fill(60);
+      Add(ZoneList, {.tip = ZONE_PATH, .x = 300, .y = 700, .id = 1});
+      Add(ZoneList, {.tip = ZONE_PATH, .x = c.toX, .y = c.toY, .id = 1});
+      LinkMoverPaths();
+      auto block = Add(WallList, {.tip = TILE_BLOCK, .x = 300, .y = 700, .on_num = 1});
+      PlaceHero(300, onBlock);
+      StartMoverSegment(1, 0);
+      for (int f = 0; f < carried; ++f) {
+        Frames(1);
+        ASSERT_EQ(HeroJump, 0) << "frame " << f;
+      }
+      ASSERT_NE(block->y - 700 + block->x - 300, 0) << "the block moves";
+      EXPECT_FLOAT_EQ(HeroX, block->x) << "carried along";
+      EXPECT_NEAR(HeroY - block->y, onBlock - 700, 3) << "standing on it";
+      events_.TakeSounds();
+      Tap(VK_UP);
+      EXPECT_EQ(HeroJump, 1);
+      EXPECT_FLOAT_EQ(HeroSy, -6.0f);
+      EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"select"});
+      Frames(10);
+      EXPECT_LT(HeroY - block->y, onBlock - 700 - 10) << "off the block";
+    }
+  }
 }
 
 TEST_F(HeroTest, TheDoubleJumpWorksOncePerAirtime) {
@@ -713,3 +756,4 @@ TEST_F(HeroTest, ThePointerGoesToTheHeroOrTheMiddle) {
 }
 
 }  // namespace
+
