@@ -756,4 +756,3 @@ TEST_F(HeroTest, ThePointerGoesToTheHeroOrTheMiddle) {
 }
 
 }  // namespace
-
