@@ -178,6 +178,32 @@ TEST_F(DrawWords, TextIsGreenAndLeavesTheColourWhite) {
   FontImage = nullptr;
 }
 
+// The glyphs are 20 times the screen scale apart, truncated: eight 16-pixel
+// glyphs centred on 400 run from 400 - 3 steps to 400 + 4 steps.
+TEST_F(DrawWords, TextSpacingFollowsTheScreenScale) {
+  FontImage = Picture(
+      16, 16, [](int, int) { return kWhite; }, 50);
+  Add(WorldTextSections, PTType{.name = "hud", .mass = {"", "AAAAAAAA"}});
+  struct Case {
+    float screenScale;
+    int step;
+  };
+  const Case cases[] = {{1, 20}, {0.5f, 10}, {0.59f, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screenScale);
+    Fill(kGrey);
+    ScreenScale = c.screenScale;
+    Run("draw-text 1 hud 400 300");
+    const int first = 400 - 3 * c.step;
+    const int last = 400 + 4 * c.step;
+    EXPECT_TRUE(SameColor(Pixel(first - 5, 300), kGreen));
+    EXPECT_TRUE(SameColor(Pixel(first - 10, 300), kGrey));
+    EXPECT_TRUE(SameColor(Pixel(last + 5, 300), kGreen));
+    EXPECT_TRUE(SameColor(Pixel(last + 10, 300), kGrey));
+  }
+  FontImage = nullptr;
+}
+
 TEST_F(DrawWords, TheAnimatedItemPictureStepsEveryTenthOfASecond) {
   // Four cells: red, green, blue, yellow.
   const Rgba colours[] = {kRed, kGreen, kBlue, kYellow};

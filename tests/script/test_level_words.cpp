@@ -12,7 +12,9 @@
 #include "render/render_state.h"
 #include "script/script.h"
 #include "script/script_fixture.h"
+#include "sim/sim.h"
 #include "sim/sim_state.h"
+#include "support/gfx_fixtures.h"
 #include "support/records.h"
 #include "world/world_state.h"
 
@@ -115,6 +117,13 @@ TEST_F(LevelWords, TalkAndTextSpawnTheirParticlesWithTheWorldLine) {
   EXPECT_EQ(Int(text.x), 10);
 }
 
+TEST_F(LevelWords, MusicPlaysTheSlotItNames) {
+  LocalVars[1] = 9;  // a number, not a value: "l-1" names no slot
+  for (const char* line : {"music 4 ", "music 12 ", "music l-1 "}) RunScriptLine(line);
+  EXPECT_EQ(events.Of("music"), (std::vector<std::string>{"4", "12", "0"}));
+  EXPECT_EQ(CurrentMusic, 0);
+}
+
 TEST_F(LevelWords, SoundNamesTakeBlanksAsUnderscoresAndReachNoFile) {
   RunScriptLine("sound 1_up ");
   RunScriptLine("sound coin ");
@@ -147,6 +156,35 @@ TEST_F(LevelWords, MapSignsOpenAndCloseByStage) {
   EXPECT_EQ(c->open, 1);
 }
 
+// A group of three points 300 px apart: "move-on" starts it at its first
+// segment wherever it was, and "speed-on" gives its segments the new travel
+// time at once, so the group runs at the new speed.
+TEST_F(LevelWords, MoveOnStartsTheFirstSegmentAndSpeedOnRetimesThePath) {
+  SpeedOn.fill(60);
+  auto first = Add(ZoneList, {.tip = ZONE_PATH, .x = 200, .y = 800, .id = 3});
+  auto second = Add(ZoneList, {.tip = ZONE_PATH, .x = 200, .y = 500, .id = 3});
+  auto third = Add(ZoneList, {.tip = ZONE_PATH, .x = 500, .y = 500, .id = 3});
+  LinkMoverPaths();
+  ASSERT_FLOAT_EQ(first->dist, 5);
+  StartMoverSegment(3, 1);
+  LocalVars[1] = 3;
+  RunScriptLine("move-on l-1 ");
+  EXPECT_EQ(first->on, 60);
+  EXPECT_EQ(second->on, 0);
+  EXPECT_EQ(third->on, 0);
+
+  RunScriptLine("speed-on 3 = 30 ");
+  EXPECT_FLOAT_EQ(first->dist, 10);
+  EXPECT_FLOAT_EQ(second->dist, 10);
+  EXPECT_EQ(second->ang, -90) << "the heading stays: right";
+  auto plank = Add(WallList, {.tip = 1, .x = 200, .y = 800, .on_num = 3});
+  RunScriptLine("move-on 3 ");
+  EXPECT_EQ(first->on, 30);
+  for (int f = 0; f < 30; ++f) UpdateMovers();
+  EXPECT_NEAR(plank->y, 500, 0.01) << "the first segment in 30 frames";
+  EXPECT_NEAR(plank->x, 210, 0.01) << "and the hand-over's step of the second";
+}
+
 TEST_F(LevelWords, SpeedOnChangesOnlyGroupsZeroToTen) {
   SpeedOn.fill(60);
   RunScriptLine("speed-on 10 + 30 ");
@@ -166,13 +204,34 @@ TEST_F(LevelWords, VehicleWordsSetTheRideAndTheHeroOnIt) {
   EXPECT_EQ(VDrawHero, 1);
   EXPECT_EQ(VHeroX, -6);
   EXPECT_EQ(VHeroY, 12);
+
+  SetAt(VehicleImages, 3, 2, BoxImage(60, 40));
+  LocalVars[3] = 450;
+  RunScriptLine("vehicle-on 1 3 300 l-3 ");
+  EXPECT_EQ(HeroHide, HERO_IN_VEHICLE);
+  EXPECT_EQ(Vehicle, 3);
+  EXPECT_FLOAT_EQ(HeroX, 300);
+  EXPECT_FLOAT_EQ(HeroY, 450);
+  RunScriptLine("vehicle-on 0 0 0 0 ");
+  EXPECT_EQ(HeroHide, HERO_NORMAL);
+  ASSERT_EQ(ParticleList.Count(), 1);
+  EXPECT_EQ(ParticleList.First()->tip, PARTICLE_PARKED_VEHICLE);
+  EXPECT_EQ(ParticleList.First()->vid, 3);
+  EXPECT_FLOAT_EQ(ParticleList.First()->x, 300);
+  EXPECT_FLOAT_EQ(ParticleList.First()->y, 450);
 }
 
 TEST_F(LevelWords, EndShowReturnsTheHeroFromTheChallengeRoom) {
   SavedX = 640;
   SavedY = 700;
   HeroHide = HeroHideSaved = HERO_SCRIPTED_WALK;
+  // The room's rating zone is worth 10 points a won room.
+  Add(ZoneList, {.tip = ZONE_RATING, .id = 10, .Area = CurrentArea});
+  Rating = 50;
   RunScriptLine("end-show ");
+  EXPECT_EQ(Rating, 60) << "the room is won";
+  EXPECT_EQ(ProfileStats[2], 1);
+  EXPECT_EQ(ProfileStats[3], 0);
   EXPECT_EQ(HeroX, 640);
   EXPECT_EQ(HeroY, 700);
   EXPECT_EQ(HeroHide, HERO_NORMAL);

@@ -16,6 +16,7 @@
 #include "sim/sim_fixtures.h"
 #include "sim/sim_state.h"
 #include "support/records.h"
+#include "world/world.h"
 #include "world/world_state.h"
 
 namespace {
@@ -236,6 +237,54 @@ TEST_F(HeroTest, AJumpWithAWalkLandsOnABlockAhead) {
   FramesUntilLanded();
   EXPECT_GT(HeroX, 190) << "he is over the block";
   EXPECT_NEAR(HeroY, kRestY - 40, 1.0);
+}
+
+// A block or a one-way plank of mover group 1 going up (5 px a frame), down
+// (2.5) or right (5) carries the hero standing on it, never lifting him off,
+// and a press on any frame of the ride is a jump from the ground.
+TEST_F(HeroTest, AJumpFromAMovingPlatformIsTaken) {
+  struct Case {
+    const char* what;
+    int tile;
+    float above;   // where he stands: his centre this far above the tile's
+    int toX, toY;  // the path's second point, from (300, 700)
+  } cases[] = {
+      {"rising block", TILE_BLOCK, 52.25f, 300, 400},
+      {"sinking block", TILE_BLOCK, 52.25f, 300, 850},
+      {"block going right", TILE_BLOCK, 52.25f, 600, 700},
+      {"rising plank", TILE_PLANK, 32.25f, 300, 400},
+      {"sinking plank", TILE_PLANK, 32.25f, 300, 850},
+      {"plank going right", TILE_PLANK, 32.25f, 600, 700},
+  };
+  for (const Case& c : cases) {
+    for (int carried = 12; carried < 20; ++carried) {
+      SCOPED_TRACE(std::string(c.what) + ", jump after " + std::to_string(carried) + " frames");
+      WallList.Clear();
+      ZoneList.Clear();
+      Add(WallList, {.tip = TILE_FLOOR, .x = 512, .y = kFloorY});
+      SpeedOn.fill(60);
+      Add(ZoneList, {.tip = ZONE_PATH, .x = 300, .y = 700, .id = 1});
+      Add(ZoneList, {.tip = ZONE_PATH, .x = c.toX, .y = c.toY, .id = 1});
+      LinkMoverPaths();
+      auto platform = Add(WallList, {.tip = c.tile, .x = 300, .y = 700, .on_num = 1});
+      PlaceHero(300, 700 - c.above);
+      StartMoverSegment(1, 0);
+      for (int f = 0; f < carried; ++f) {
+        Frames(1);
+        ASSERT_EQ(HeroJump, 0) << "frame " << f;
+      }
+      ASSERT_NE(platform->y - 700 + platform->x - 300, 0) << "the platform moves";
+      EXPECT_FLOAT_EQ(HeroX, platform->x) << "carried along";
+      EXPECT_NEAR(HeroY - platform->y, -c.above, 3) << "standing on it";
+      events_.TakeSounds();
+      Tap(VK_UP);
+      EXPECT_EQ(HeroJump, 1);
+      EXPECT_FLOAT_EQ(HeroSy, -6.0f);
+      EXPECT_EQ(events_.TakeSounds(), std::vector<std::string>{"select"});
+      Frames(10);
+      EXPECT_LT(HeroY - platform->y, -c.above - 10) << "off the platform";
+    }
+  }
 }
 
 TEST_F(HeroTest, TheDoubleJumpWorksOncePerAirtime) {

@@ -158,16 +158,20 @@ TEST_F(MoversTest, StartsThatFindNoSegmentLeaveTheGroupAtRest) {
   }
 }
 
-// Where the hero stands against a rising plank (5 px a frame) decides what
-// it does to him; two planks of the group under him carry him once.
-TEST_F(MoversTest, RisingPlankCarriesTheHeroOnItAndKnocksHimFromTheSide) {
+// Where the hero stands against a plank rising 5 px a frame (or sinking or
+// going right as fast) decides what it does to him; two planks of the group
+// under him carry him once.
+TEST_F(MoversTest, MovingPlankCarriesTheHeroOnItAndKnocksHimFromTheSide) {
   struct Case {
     const char* what;
     int state;
     float x, y;
     bool carried;
     bool knocked;
+    int toX = 200, toY = 500;  // the path's second point, from (200, 800)
   };
+  // 771 is where gravity leaves a hero standing on the plank: his box's
+  // bottom a quarter pixel above the plank's.
   const Case cases[] = {
       {"standing on it", HERO_NORMAL, 200, 764, true, false},
       {"standing across both planks", HERO_NORMAL, 232, 764, true, false},
@@ -176,13 +180,17 @@ TEST_F(MoversTest, RisingPlankCarriesTheHeroOnItAndKnocksHimFromTheSide) {
       {"hidden", HERO_HIDDEN, 200, 764, false, false},
       {"on the exit ride", HERO_EXIT_RIDE, 200, 764, false, false},
       {"above it", HERO_NORMAL, 200, 740, false, false},
+      {"standing on it as it sinks", HERO_NORMAL, 200, 771, true, false, 200, 1100},
+      {"above it as it sinks", HERO_NORMAL, 200, 764, false, false, 200, 1100},
+      {"standing on it as it goes right", HERO_NORMAL, 200, 764, true, false, 500, 800},
+      {"standing on it as it goes left", HERO_NORMAL, 232, 764, true, false, -100, 800},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ZoneList.Clear();
     WallList.Clear();
     Point(1, 200, 800);
-    Point(1, 200, 500);
+    Point(1, c.toX, c.toY);
     LinkMoverPaths();
     Plank(1, 200, 800);
     Plank(1, 264, 800);
@@ -192,8 +200,10 @@ TEST_F(MoversTest, RisingPlankCarriesTheHeroOnItAndKnocksHimFromTheSide) {
     HeroNsx = 0;
     StartMoverSegment(1, 0);
     UpdateMovers();
-    EXPECT_FLOAT_EQ(HeroX, c.x);
-    EXPECT_NEAR(HeroY, c.carried ? c.y - 5 : c.y, 0.01);
+    const float dx = c.carried ? (c.toX - 200) / 60.0f : 0;
+    const float dy = c.carried ? (c.toY - 800) / 60.0f : 0;
+    EXPECT_NEAR(HeroX, c.x + dx, 0.01);
+    EXPECT_NEAR(HeroY, c.y + dy, 0.01);
     if (c.knocked) {
       EXPECT_LE(HeroNsx, -3) << "pushed away to the left";
       EXPECT_GE(HeroNsx, -5);
@@ -203,15 +213,24 @@ TEST_F(MoversTest, RisingPlankCarriesTheHeroOnItAndKnocksHimFromTheSide) {
   }
 }
 
-// Carried up into a ceiling: one of no group or another group kills him;
-// one of his own group moves along and does not.
+// Carried up into a ceiling, or right into a wall at his height: one of no
+// group or another group kills him; one of his own group moves along and
+// does not.
 TEST_F(MoversTest, CarriedIntoAWallOfAnotherGroupTheHeroIsCrushed) {
   struct Case {
-    int ceilingGroup;
+    const char* what;
+    int wallGroup;
+    bool sideways;
     bool crushed;
   };
-  for (const Case& c : {Case{0, true}, Case{4, true}, Case{1, false}}) {
-    SCOPED_TRACE("ceiling in group " + std::to_string(c.ceilingGroup));
+  // Either way the hero's box meets the wall's in the 10th frame.
+  const Case cases[] = {
+      {"ceiling of no group", 0, false, true},   {"ceiling of group 4", 4, false, true},
+      {"ceiling of his group", 1, false, false}, {"wall of no group ahead", 0, true, true},
+      {"wall of group 4 ahead", 4, true, true},  {"wall of his group ahead", 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     ZoneList.Clear();
     WallList.Clear();
     HeroHp = 70;
@@ -219,20 +238,59 @@ TEST_F(MoversTest, CarriedIntoAWallOfAnotherGroupTheHeroIsCrushed) {
     HeroHide = HERO_NORMAL;
     TransitionPending = TransitionKind = 0;
     Point(1, 200, 800);
-    Point(1, 200, 500);
+    if (c.sideways)
+      Point(1, 500, 800);
+    else
+      Point(1, 200, 500);
     LinkMoverPaths();
     Plank(1, 200, 800);
-    Plank(c.ceilingGroup, 200, 680);
+    if (c.sideways)
+      Plank(c.wallGroup, 287, 764);
+    else
+      Plank(c.wallGroup, 200, 680);
     HeroX = 200;
     HeroY = 764;
     StartMoverSegment(1, 0);
     Frames(9);
     EXPECT_EQ(TransitionKind, 0) << "not yet in touch";
     Frames(10);
+    if (!c.crushed) {
+      EXPECT_NEAR(HeroX, c.sideways ? 295 : 200, 0.01) << "carried all the way";
+    }
     // The death refills the health at once; what stays is the death pending.
     EXPECT_EQ(TransitionKind, c.crushed ? -1 : 0);
     EXPECT_EQ(HeroInvulnerable, c.crushed ? 150 : 0);
   }
+}
+
+// Two groups started at once both run in each frame, each by its own
+// segment, and the hero goes only with the one under him. The second group's
+// points come first in the list.
+TEST_F(MoversTest, TwoGroupsRunInTheSameFrame) {
+  Point(2, 600, 800);
+  Point(2, 900, 800);
+  Point(1, 200, 800);
+  Point(1, 200, 500);
+  LinkMoverPaths();
+  auto lift = Plank(1, 200, 800);
+  auto slide = Plank(2, 600, 800);
+  auto slideBack = Add(BackList, {.tip = 1, .x = 610, .y = 790, .on_num = 2});
+  HeroX = 200;
+  HeroY = 764;
+  StartMoverSegment(1, 0);
+  StartMoverSegment(2, 0);
+  for (int f = 1; f <= 10; ++f) {
+    UpdateMovers();
+    ASSERT_EQ(MoveOn[1], 1) << "frame " << f;
+    ASSERT_EQ(MoveOn[2], 1) << "frame " << f;
+  }
+  EXPECT_NEAR(lift->x, 200, 0.01);
+  EXPECT_NEAR(lift->y, 750, 0.01);
+  EXPECT_NEAR(slide->x, 650, 0.01);
+  EXPECT_NEAR(slide->y, 800, 0.01);
+  EXPECT_NEAR(slideBack->x, 660, 0.01);
+  EXPECT_NEAR(HeroX, 200, 0.01);
+  EXPECT_NEAR(HeroY, 714, 0.01);
 }
 
 // A plank pushes the bag and the match ball it touches 4 px away from its

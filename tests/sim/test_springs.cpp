@@ -108,6 +108,8 @@ TEST_F(SpringsTest, EachSpringKindThrowsTheHeroAtItsSpeedsOrLeavesHimAlone) {
       // The drift is RandomReal(-2.5, 2.5) at the fixture's fraction 0.75.
       {"launcher stood on", ITEM_LAUNCHER, 0, 1, 0, 0, 0, 1, 0, kItemX, 1.25f, 5, 10, 0, 1},
       {"launcher during a launch", ITEM_LAUNCHER, 0, 1, 0, 0, 3, 1, 11, 500, 3, 1, 11, 0, 0},
+      {"launcher as a short launch ends", ITEM_LAUNCHER, 0, 1, 0, 0, 3, 1, 10, kItemX, 10, -2.5f,
+       25, 0, 1},
       {"jump pad entering phase 3", ITEM_JUMP_PAD, 2.9f, 0, 0, 0, 0, 1, 0, 500, 0, -12, 0, 0, 1},
       {"jump pad late in phase 4", ITEM_JUMP_PAD, 4.7f, 0, 0, 0, 0, 1, 0, 500, 0, -12, 0, 0, 1},
       {"jump pad leaving phase 4", ITEM_JUMP_PAD, 4.85f, 0, 0, 0, 0, 1, 0, 500, 0, 1, 0, 0, 0},

@@ -112,6 +112,28 @@ TEST_F(VehicleTest, AVehicleWithoutACollisionPictureIsNotBoarded) {
   EXPECT_EQ(HeroHide, HERO_IN_VEHICLE);
 }
 
+// The thrust drives the vehicle along its heading: 0 is up, 90 right, and a
+// heading past a turn or below 0 points the same way as its remainder.
+TEST_F(VehicleTest, ThrustDrivesAlongTheHeading) {
+  struct Case {
+    float heading;
+    float sx, sy;
+  };
+  const Case cases[] = {{0, 0, -3},   {90, 3, 0},  {180, 0, 3},         {270, -3, 0},
+                        {-90, -3, 0}, {450, 3, 0}, {30, 1.5f, -2.598f}, {225, -2.121f, 2.121f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Board(0, 500);
+    VehicleAngle = c.heading;
+    VehicleThrust = 3;
+    MoveVehicle();
+    EXPECT_NEAR(HeroSx, c.sx, 0.001);
+    EXPECT_NEAR(HeroSy, c.sy, 0.001);
+    EXPECT_NEAR(HeroX, c.sx, 0.001);
+    EXPECT_NEAR(HeroY, 500 + c.sy, 0.001);
+  }
+}
+
 // Thrust set to exactly 0 leaves the speed as it was: the vehicle drifts on
 // until the wall stops it and pushes it back.
 TEST_F(VehicleTest, WithoutThrustTheVehicleDriftsUntilAWall) {

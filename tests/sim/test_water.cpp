@@ -1,6 +1,7 @@
 // The water surface's wave and bubbles, and rain and snow kept at their
 // counts from the first frame of an area on.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/kinds.h"
@@ -106,6 +107,39 @@ TEST_F(WaterTest, RainAndSnowAreKeptAtTheirCounts) {
   EXPECT_EQ(counts, (std::vector<int>{26, 27, 28, 29, 30, 30, 30}));
   // New drops start above the area, out of sight.
   EXPECT_LT(ParticleList.Last()->y, LevelTop - 25);
+}
+
+// An area starts its drops and flakes anywhere across it, from up to 400
+// pixels above its top (a depth drawn for each) down to the water level
+// (1500 without water): x = RandomInt(left, right), y = RandomInt(top -
+// RandomInt(1, 400), water level).
+TEST_F(WaterTest, RainAndSnowStartFromTheSkyDownToTheWaterLevel) {
+  struct Case {
+    double u;  // every draw's fraction of its range
+    int waterLevel;
+    float x, y;
+  };
+  const Case cases[] = {
+      {0.0, 1500, 0, 231},        // top - 1
+      {0.75, 600, 768, 433},      // top - 301 = -69, then 502 of the 670 down to 600
+      {0.999, 600, 1023, 600},    // down to the water itself
+      {0.999, 1500, 1023, 1499},  // no water: 1667 of the 1669 from -168 to 1500
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.u) + " " + std::to_string(c.waterLevel));
+    ParticleList.Clear();
+    SetRandomFraction(c.u);
+    WaterLevel = c.waterLevel;
+    Rain = 3;
+    Snow = 2;
+    SpawnAmbientParticles();
+    ASSERT_EQ(CountOf(PARTICLE_RAIN) + CountOf(PARTICLE_SNOW), 5);
+    for (const auto& p : ParticleList) {
+      if (p->tip != PARTICLE_RAIN && p->tip != PARTICLE_SNOW) continue;
+      EXPECT_FLOAT_EQ(p->x, c.x) << p->tip;
+      EXPECT_FLOAT_EQ(p->y, c.y) << p->tip;
+    }
+  }
 }
 
 TEST_F(WaterTest, NoWeatherWithoutItsCountAndAWildCountStartsBounded) {

@@ -406,6 +406,7 @@ TEST_F(Saves, RestoringTheWorldProgress) {
     int expectLife, expectHealth, expectScore, expectTreasure;
   } cases[] = {
       {2, 30, 2, 30, 900, 8},                           // as stored
+      {1, 30, 1, 30, 900, 8},                           // the last life is still a life
       {0, 30, 3, 70, 0, 0},                             // no lives left: a fresh run
       {-4, 10, 3, 70, 0, 0},  {2, 500, 2, 70, 900, 8},  // health is kept in 0..70
       {2, -3, 2, 0, 900, 8},
