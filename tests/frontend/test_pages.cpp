@@ -322,6 +322,54 @@ double ShareUnlike(const Shot& small, const Shot& big) {
   return static_cast<double>(unlike) / (static_cast<double>(small.w) * small.h);
 }
 
+// Where a colour lies on a shot: how many pixels and their box.
+struct Area {
+  Rgba colour;
+  int pixels = 0;
+  Box box;
+};
+
+// The colours that cover at least minPixels of the shot, each with its area.
+std::vector<Area> ColourAreas(const Shot& s, int minPixels) {
+  std::vector<Area> all;
+  for (int y = 0; y < s.h; ++y) {
+    for (int x = 0; x < s.w; ++x) {
+      const Rgba c = s.At(x, y);
+      auto it = std::find_if(all.begin(), all.end(), [&](const Area& a) {
+        return a.colour.r == c.r && a.colour.g == c.g && a.colour.b == c.b;
+      });
+      if (it == all.end()) it = all.insert(all.end(), Area{c, 0, {}});
+      ++it->pixels;
+    }
+  }
+  std::vector<Area> big;
+  for (const Area& a : all)
+    if (a.pixels >= minPixels) big.push_back(a);
+  return big;
+}
+
+// The area of each of the colours on the shot (within a small tolerance).
+std::vector<Area> AreasOf(const Shot& s, const std::vector<Area>& colours) {
+  std::vector<Area> areas;
+  for (const Area& a : colours) areas.push_back({a.colour, 0, {}});
+  for (int y = 0; y < s.h; ++y) {
+    for (int x = 0; x < s.w; ++x) {
+      const Rgba c = s.At(x, y);
+      for (Area& a : areas) {
+        if (!Near(c, a.colour, 3)) continue;
+        ++a.pixels;
+        Box& b = a.box;
+        if (b.x0 < 0 || x < b.x0) b.x0 = x;
+        if (x > b.x1) b.x1 = x;
+        if (b.y0 < 0) b.y0 = y;
+        b.y1 = y;
+        break;
+      }
+    }
+  }
+  return areas;
+}
+
 class ScreenSizesTest : public PagesTest {
  protected:
   void SetUp() override {
@@ -346,6 +394,8 @@ class ScreenSizesTest : public PagesTest {
     CupImages[2] = Solid(64, 64, {250, 0, 250, 255});
     Cup[2] = 1;
     Bar2Image = Solid(140, 48, {250, 250, 250, 255});
+    BarImage = Solid(200, 70, {200, 0, 100, 255});
+    Bar4Image = Solid(230, 56, {100, 200, 0, 255});
     ButtImage = Solid(32, 32, {0, 0, 0, 255});
     VImage = Solid(42, 42, {250, 0, 0, 255});
     HelpPageImage = Solid(900, 460, {0, 90, 250, 255});
@@ -453,15 +503,13 @@ TEST_F(ScreenSizesTest, EveryScreenAtTheSmallerResolutionsIsItsFullSizePictureSh
       {"cups", true, 1, Pass(MODE_CUPS, [] { ScreenFade = 0; })},
       {"cups, a won cup chosen", true, 1, Pass(MODE_CUPS, [] { ScreenFade = 2; })},
       {"magic room", true, 1, Pass(MODE_MROOM)},
-      {"pause menu over the level", true, 1,
+      {"pause menu over the level", false, 1,  // the HUD's bars reach the edges
        Pass(MODE_MAIN,
             [] {
               BackMode = 1;
               // The side panel stands fully in, as the pause leaves it.
               PanelSide = 1;
               PanelSlide = 64;
-              // The HUD's bars end at the edges by design.
-              Bar2Image = nullptr;
             })},
       {"game over", true, 1, Pass(MODE_GAMEOVER, [] { ScreenFade = 0; })},
       {"rating page", true, 1, Pass(MODE_RATING)},
@@ -494,6 +542,7 @@ TEST_F(ScreenSizesTest, EveryScreenAtTheSmallerResolutionsIsItsFullSizePictureSh
     }
     const Box big = ContentBox(full, bg);
     ASSERT_GE(big.x0, 0) << "nothing drawn at 1024x768";
+    const std::vector<Area> colours = ColourAreas(full, 300);
     for (const Shot& s : shots) {
       SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
       if (c.fullBackground) {
@@ -510,6 +559,21 @@ TEST_F(ScreenSizesTest, EveryScreenAtTheSmallerResolutionsIsItsFullSizePictureSh
       EXPECT_NEAR(box.x1, big.x1 * k, slack);
       EXPECT_NEAR(box.y1, big.y1 * k, slack);
       EXPECT_LE(ShareUnlike(s, full), 0.03);
+      // And so does each piece of art, by its colour: none left behind at
+      // its full-size place or size, none missing.
+      const std::vector<Area> want = AreasOf(full, colours);
+      const std::vector<Area> got = AreasOf(s, colours);
+      for (size_t i = 0; i < want.size(); ++i) {
+        const Area& w = want[i];
+        const Area& g = got[i];
+        SCOPED_TRACE(::testing::Message() << "colour (" << w.colour.r << ", " << w.colour.g << ", "
+                                          << w.colour.b << ")");
+        EXPECT_NEAR(g.pixels, w.pixels * k * k, 0.4 * w.pixels * k * k);
+        EXPECT_NEAR(g.box.x0, w.box.x0 * k, slack);
+        EXPECT_NEAR(g.box.y0, w.box.y0 * k, slack);
+        EXPECT_NEAR(g.box.x1, w.box.x1 * k, slack);
+        EXPECT_NEAR(g.box.y1, w.box.y1 * k, slack);
+      }
     }
   }
 }
