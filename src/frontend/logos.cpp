@@ -38,7 +38,8 @@ void DrawLogoFrame(const Logo& logo, int a) {
   const double s = ScreenScale;
   SetDrawScale(s, s);
   SetColorRGB(Clamp255(logo.r - a), Clamp255(logo.g - a), Clamp255(logo.b - a));
-  FillRect(0, 0, 1024 * s, 768 * s);
+  // The fill's size is on the 1024x768 canvas: the scale makes it the screen's.
+  FillRect(0, 0, 1024, 768);
   const int grey = Clamp255(255 - a);
   SetColorRGB(grey, grey, grey);
   // A picture that did not load leaves its colour alone on the screen, for
