@@ -521,12 +521,39 @@ def draw_word(cv, word, x0, y0, cell, colours, wobble=0.0):
                 fill=rgba(lighter(col, 0.35)), radius=cell * 0.15, outline=False)
 
 
+def logo_hill(cx, base, half, rise, sink, wave=0.0):
+    """A rounded mound about (cx, base): a dome `rise` high above the base,
+    `sink` below it (negative lifts the underside, for a cap on the mound),
+    its two ends round, not pointed; `wave` ripples the underside."""
+    pts = []
+    n = 64
+    for k in range(n + 1):  # over the top, left to right
+        a = math.pi - math.pi * k / n
+        u = math.cos(a)
+        pts.append((cx + half * u, base - rise * abs(math.sin(a)) ** 0.5))
+    for k in range(1, n):  # back along the underside
+        a = math.pi * k / n
+        u = math.cos(a)
+        v = abs(math.sin(a)) ** 0.5
+        pts.append((cx + half * u, base + sink * v + wave * math.sin(u * 9) * v))
+    return pts
+
+
 def make_logos():
-    # The game: ZALVORA in rounded block letters over a grassy hill.
+    # The game: ZALVORA in rounded block letters over a grassy hill. The
+    # show fills the screen round the picture with its background colour, so
+    # the hill is a whole mound inside the picture: one running off an edge
+    # would end there in a straight cut.
     w, h = 800, 360
     cv = Canvas(w, h, background=rgba(LOGO_GAME_BG))
-    cv.ellipse(-100, 250, 900, 520, fill=c("grass"), outline=False)
-    cv.ellipse(-60, 262, 860, 500, fill=c("leaf"), outline=False)
+    hill = logo_hill(400, 308, 340, 84, 40)
+    cv.polygon(hill, fill=c("earth"), width=3)
+    grass = logo_hill(400, 308, 340, 84, 8, wave=4)
+    cv.polygon(grass, fill=c("grass"), width=3)
+    cv.polygon(logo_hill(400, 290, 250, 54, -6), fill=c("leaf"), outline=False)
+    for x, col in ((190, "pink"), (262, "gold"), (548, "white"), (618, "pink")):
+        cv.ellipse(x - 7, 290, x + 7, 304, fill=c(col), width=2)
+        cv.ellipse(x - 2.5, 294.5, x + 2.5, 299.5, fill=c("orange"), outline=False)
     cols = [PALETTE["gold"], PALETTE["orange"], PALETTE["pink"], PALETTE["teal"]]
     draw_word(cv, "ZALVORA", 400 - 7 * 14 * 6 / 2 + 7, 80, 14, cols, wobble=8)
     img = cv.final().convert("RGB")
