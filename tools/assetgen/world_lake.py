@@ -11,7 +11,7 @@ import random
 
 from PIL import Image
 
-from style import PALETTE, Canvas, c, darker, lighter
+from style import PALETTE, Canvas, c, darker, layer, lighter, rgba
 
 BELL_W, BELL_H, BELL_CELLS = 80, 56, 4
 BELL_COLL_W, BELL_COLL_H = 64, 44
@@ -132,14 +132,6 @@ def lake_back(vertical_gradient, hills):
 DEEP_SURFACE_Y = 268
 
 
-def _over(img, draw):
-    """Composites one layer drawn by `draw` on a canvas of its own, so its
-    translucent shapes blend with what lies under them."""
-    cv = Canvas(img.width, img.height, background=(0, 0, 0, 0))
-    draw(cv)
-    img.alpha_composite(cv.final())
-
-
 def deep_lake_back(vertical_gradient):
     """The deep lake from below: rain clouds and the far shore above the
     surface, under it water growing darker with depth, light falling in
@@ -163,7 +155,7 @@ def deep_lake_back(vertical_gradient):
         for x in range(0, 1025, 16):
             pts.append((x, top - 22 - 12 * math.sin(x / 90 + 0.7)))
         pts.append((1024, top))
-        cv.polygon(pts, fill=rgba_of(darker(PALETTE["grass_dark"], 0.1)), outline=False)
+        cv.polygon(pts, fill=rgba(darker(PALETTE["grass_dark"], 0.1)), outline=False)
 
     def rays(cv):
         for k in range(6):
@@ -178,7 +170,7 @@ def deep_lake_back(vertical_gradient):
         for x in range(0, 1025, 16):
             pts.append((x, 640 - 26 * math.sin(x / 120 + 1.9) - 10 * math.sin(x / 37)))
         pts.append((1024, 768))
-        cv.polygon(pts, fill=rgba_of(darker(PALETTE["water_dark"], 0.2)), outline=False)
+        cv.polygon(pts, fill=rgba(darker(PALETTE["water_dark"], 0.2)), outline=False)
         for _ in range(16):
             x, h = rnd.uniform(0, 1024), rnd.uniform(70, 170)
             base, lean = 700 + rnd.uniform(0, 40), rnd.uniform(-24, 24)
@@ -189,12 +181,12 @@ def deep_lake_back(vertical_gradient):
                 t = k / 20
                 pts.append((x + lean * t * t + 7 * t * math.sin(t * 2 * math.pi + phase),
                             base - h * t))
-            cv.line(pts, fill=rgba_of(col), width=rnd.uniform(4, 6))
+            cv.line(pts, fill=rgba(col), width=rnd.uniform(4, 6))
         stone = [(a + b) // 2 for a, b in zip(PALETTE["stone_dark"], PALETTE["water_dark"])]
         for _ in range(9):
             x, r = rnd.uniform(0, 1024), rnd.uniform(22, 48)
             cv.ellipse(x - r, 744 - r * 0.5, x + r, 744 + r * 0.5,
-                       fill=rgba_of(darker(stone, 0.25)), outline=False)
+                       fill=rgba(darker(stone, 0.25)), outline=False)
 
     def bubbles(cv):
         for _ in range(26):
@@ -203,12 +195,8 @@ def deep_lake_back(vertical_gradient):
                        width=1)
 
     for draw in (clouds, far_shore, rays, bed, bubbles):
-        _over(img, draw)
+        layer(img, draw)
     return img
-
-
-def rgba_of(rgb, a=255):
-    return (int(rgb[0]), int(rgb[1]), int(rgb[2]), a)
 
 
 def make_lake(save_masked, save_jpeg, enemy_sheet, vertical_gradient, hills):
