@@ -571,11 +571,11 @@ def logo_hill(cx, base, half, rise, sink, wave=0.0):
     for k in range(n + 1):  # over the top, left to right
         a = math.pi - math.pi * k / n
         u = math.cos(a)
-        pts.append((cx + half * u, base - rise * abs(math.sin(a)) ** 0.5))
+        pts.append((cx + half * u, base - rise * abs(math.sin(a)) ** 0.65))
     for k in range(1, n):  # back along the underside
         a = math.pi * k / n
         u = math.cos(a)
-        v = abs(math.sin(a)) ** 0.5
+        v = abs(math.sin(a)) ** 0.65
         pts.append((cx + half * u, base + sink * v + wave * math.sin(u * 9) * v))
     return pts
 
