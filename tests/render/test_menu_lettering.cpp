@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "render/text.h"
 #include "support/gfx_fixtures.h"
 
 namespace {
@@ -140,6 +144,66 @@ TEST(MenuLettering, ScreenTextsKeepTheirGlyphsApartAtEveryDisplaySize) {
           before = w.text[i];
         }
       }
+    }
+  }
+}
+
+// The key and button captures draw the shared plate at scale 1 on the row
+// being bound (x 280) and their prompt, "other" line 5 or 6 of the shipped
+// texts, at scale 0.75 and spacing 16 over it: the prompt's ink must stay on
+// the plate's visible part across the band its glyphs cover, at every
+// display size (the spacing truncated, the place rounded down as the options
+// screen does).
+TEST(MenuLettering, TheCapturePromptsStayOnTheirPlateAtEveryDisplaySize) {
+  const std::string savedDir = CurrentDirectory();
+  TextSections.Clear();
+  WorldTextSections.Clear();
+  ASSERT_TRUE(ChangeDirectory(std::string(ZALVORA_SOURCE_DIR) + "/data"));
+  LoadGlobalTexts();
+  const std::string prompts[] = {GetText(5, "other"), GetText(6, "other")};
+  TextSections.Clear();
+  ChangeDirectory(savedDir);
+
+  const Picture plate = ReadBuiltin("bar2.png");
+  const std::vector<Ink> inks = GlyphInk(ReadBuiltin("font.png"), 32);
+  ASSERT_GT(plate.width, 0);
+  // The plate's columns that show over every row of the glyphs' band (a cell
+  // of 32 at scale 0.75 about the plate's middle row).
+  int shownFrom = 0, shownTo = plate.width - 1;
+  for (int y = plate.height / 2 - 12; y < plate.height / 2 + 12; ++y) {
+    int first = plate.width, last = -1;
+    for (int x = 0; x < plate.width; ++x) {
+      const uint8_t* p = plate.At(x, y);
+      const bool mask = p[0] == 0 && p[1] == 0 && p[2] == 0;
+      if (p[3] == 0 || mask) continue;
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+    shownFrom = std::max(shownFrom, first);
+    shownTo = std::min(shownTo, last);
+  }
+  for (const int width : {640, 800, 1024}) {
+    const double s = width / 1024.0;
+    const int x = static_cast<int>(280 * s);
+    const double plateLeft = x + (shownFrom - plate.width / 2) * s;
+    const double plateRight = x + (shownTo + 1 - plate.width / 2) * s;
+    const int spacing = static_cast<int>(16 * s);
+    const double k = 0.75 * s;
+    for (const std::string& text : prompts) {
+      ASSERT_FALSE(text.empty());
+      const double x0 = x - static_cast<double>(text.size()) * spacing * 0.5;
+      double inkLeft = 1e9, inkRight = -1e9;
+      for (size_t i = 0; i < text.size(); ++i) {
+        const int g = Cell(text[i]);
+        if (g == 0) continue;
+        const double centre = x0 + static_cast<double>(i + 1) * spacing;
+        inkLeft = std::min(inkLeft, centre - inks[static_cast<size_t>(g)].left * k);
+        inkRight = std::max(inkRight, centre + inks[static_cast<size_t>(g)].right * k);
+      }
+      EXPECT_GE(inkLeft, plateLeft)
+          << width << " wide: \"" << text << "\" starts left of its plate";
+      EXPECT_LE(inkRight, plateRight)
+          << width << " wide: \"" << text << "\" ends right of its plate";
     }
   }
 }

@@ -20,7 +20,7 @@ from PIL import Image
 import style
 import world_lake
 import world_subjects
-from style import BLACK, PALETTE, Canvas, c, darker, lighter
+from style import BLACK, PALETTE, Canvas, c, darker, layer, lighter, rgba
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -45,10 +45,6 @@ def save_jpeg(img, rel):
     flat = img.convert("RGB")
     flat = style._avoid_colour(flat, BLACK)
     flat.save(out_path(rel), "JPEG", quality=88, optimize=True)
-
-
-def rgba(rgb, a=255):
-    return (int(rgb[0]), int(rgb[1]), int(rgb[2]), a)
 
 
 # ---------------------------------------------------------------------------
@@ -288,33 +284,78 @@ def make_cutscenes():
     save_jpeg(img, "world/meadow/cutscene/1.jpg")
 
     # 2: the top of the Summit reached: the hero on the peak over the clouds,
-    # the last cup held up against the morning sky.
-    sky = vertical_gradient(1024, 768, PALETTE["sky"], PALETTE["sky_light"])
-    cv = Canvas(1024, 768, background=(0, 0, 0, 0))
+    # both arms up with the last cup held high over his head, the morning
+    # sun well off to the side so nothing covers him.
+    img = vertical_gradient(1024, 768, PALETTE["sky"], PALETTE["sky_light"]).convert("RGBA")
     rnd = random.Random(23)
-    cv.ellipse(120, 70, 260, 210, fill=rgba(PALETTE["cream"]), outline=False)
-    for _ in range(18):
-        x, y, r = rnd.uniform(0, 1024), rnd.uniform(470, 620), rnd.uniform(40, 90)
-        cv.ellipse(x - r, y - r * 0.5, x + r, y + r * 0.5, fill=rgba(PALETTE["white"], 230),
-                   outline=False)
-    hills(cv, 600, 40, 140, 0.6, darker(PALETTE["stone_dark"], 0.1))
-    # The peak: a rock cone with snow on its tip.
-    cv.polygon([(300, 768), (512, 330), (724, 768)], fill=rgba(PALETTE["stone_dark"]), width=4)
-    cv.polygon([(452, 453), (512, 330), (572, 453), (540, 430), (512, 455), (484, 430)],
-               fill=rgba(PALETTE["white"]), width=3)
-    # The hero on the tip, the cup over his head.
-    cv.rect(488, 250, 536, 330, fill=rgba(PALETTE["danger"]), radius=18, width=4)
-    cv.ellipse(480, 190, 544, 254, fill=rgba(PALETTE["white"]), width=4)
-    cv.ellipse(468, 172, 500, 204, fill=rgba(PALETTE["white"]), width=4)
-    cv.ellipse(524, 172, 556, 204, fill=rgba(PALETTE["white"]), width=4)
-    cv.rect(492, 110, 532, 150, fill=rgba(PALETTE["gold"]), radius=8, width=3)
-    cv.rect(504, 150, 520, 170, fill=rgba(PALETTE["gold"]), radius=3, width=3)
-    for k in range(5, 0, -1):
-        r = 20 + 14 * k
-        cv.ellipse(512 - r, 130 - r, 512 + r, 130 + r,
-                   fill=rgba(lighter(PALETTE["gold"], 0.4), 22), outline=False)
-    img = sky.convert("RGBA")
-    img.alpha_composite(cv.final())
+
+    def sun(cv):
+        for k in range(4, 0, -1):
+            r = 60 + 18 * k
+            cv.ellipse(840 - r, 130 - r, 840 + r, 130 + r,
+                       fill=rgba(lighter(PALETTE["gold"], 0.6), 60 - 10 * k), outline=False)
+        cv.ellipse(780, 70, 900, 190, fill=rgba(lighter(PALETTE["gold"], 0.45)), outline=False)
+
+    def far(cv):
+        for _ in range(18):
+            x, y, r = rnd.uniform(0, 1024), rnd.uniform(470, 620), rnd.uniform(40, 90)
+            cv.ellipse(x - r, y - r * 0.5, x + r, y + r * 0.5, fill=rgba(PALETTE["white"], 230),
+                       outline=False)
+        hills(cv, 600, 40, 140, 0.6, darker(PALETTE["stone_dark"], 0.1))
+
+    def glow(cv):
+        # Rays round the raised cup, all above the hero's head.
+        for k in range(12):
+            a = math.radians(k * 30 + 15)
+            pts = [(512, 112), (512 + 90 * math.cos(a - 0.12), 112 + 90 * math.sin(a - 0.12)),
+                   (512 + 90 * math.cos(a + 0.12), 112 + 90 * math.sin(a + 0.12))]
+            if min(p[1] for p in pts) < 170:
+                cv.polygon(pts, fill=rgba(lighter(PALETTE["gold"], 0.3), 120), outline=False)
+
+    def peak(cv):
+        cv.polygon([(300, 768), (512, 330), (724, 768)], fill=rgba(PALETTE["stone_dark"]), width=4)
+        cv.polygon([(452, 453), (512, 330), (572, 453), (540, 430), (512, 455), (484, 430)],
+                   fill=rgba(PALETTE["white"]), width=3)
+
+    def hero(cv):
+        # Legs apart on the tip, body, scarf, arms up to the cup, the head
+        # with its round ears clear below it.
+        cv.rect(490, 300, 506, 334, fill=rgba(PALETTE["ink"]), radius=6, width=3)
+        cv.rect(518, 300, 534, 334, fill=rgba(PALETTE["ink"]), radius=6, width=3)
+        for side in (-1, 1):
+            cv.line([(512 + side * 20, 262), (512 + side * 34, 214), (512 + side * 26, 150)],
+                    fill=c("outline"), width=12)
+            cv.line([(512 + side * 20, 262), (512 + side * 34, 214), (512 + side * 26, 150)],
+                    fill=c("white"), width=7)
+        cv.rect(486, 246, 538, 312, fill=rgba(PALETTE["danger"]), radius=18, width=4)
+        cv.rect(484, 242, 540, 256, fill=rgba(PALETTE["gold"]), radius=6, width=3)
+        cv.polygon([(528, 248), (560, 262), (552, 274), (524, 258)], fill=rgba(PALETTE["gold"]),
+                   width=3)
+        cv.ellipse(482, 186, 542, 246, fill=rgba(PALETTE["white"]), width=4)
+        cv.ellipse(472, 172, 500, 200, fill=rgba(PALETTE["white"]), width=4)
+        cv.ellipse(524, 172, 552, 200, fill=rgba(PALETTE["white"]), width=4)
+        cv.ellipse(500, 212, 508, 220, fill=rgba(PALETTE["outline"]), outline=False)
+        cv.ellipse(516, 212, 524, 220, fill=rgba(PALETTE["outline"]), outline=False)
+        cv.line([(504, 230), (512, 235), (520, 230)], fill=c("outline"), width=3)
+        # The cup: bowl, handles, stem and foot, held in both hands.
+        cv.ellipse(476, 96, 496, 122, fill=None, outline=c("outline"), width=4)
+        cv.ellipse(528, 96, 548, 122, fill=None, outline=c("outline"), width=4)
+        cv.polygon([(486, 88), (538, 88), (528, 126), (496, 126)], fill=rgba(PALETTE["gold"]),
+                   width=3)
+        cv.rect(506, 124, 518, 140, fill=rgba(PALETTE["gold_dark"]), width=3)
+        cv.rect(494, 138, 530, 148, fill=rgba(PALETTE["gold_dark"]), radius=3, width=3)
+        cv.ellipse(494, 94, 502, 106, fill=rgba(lighter(PALETTE["gold"], 0.6)), outline=False)
+        for side in (-1, 1):
+            cv.ellipse(512 + side * 26 - 8, 142, 512 + side * 26 + 8, 158,
+                       fill=rgba(PALETTE["white"]), width=3)
+
+    def sparkles(cv):
+        for x, y, r in ((450, 80, 9), (580, 70, 11), (600, 140, 7), (430, 140, 7), (512, 52, 8)):
+            cv.polygon(style.star_points(x, y, r, r * 0.4, n=4, rot=0),
+                       fill=rgba(PALETTE["cream"]), outline=False)
+
+    for draw in (sun, far, glow, peak, hero, sparkles):
+        layer(img, draw)
     save_jpeg(img, "world/meadow/cutscene/2.jpg")
 
 
@@ -521,12 +562,39 @@ def draw_word(cv, word, x0, y0, cell, colours, wobble=0.0):
                 fill=rgba(lighter(col, 0.35)), radius=cell * 0.15, outline=False)
 
 
+def logo_hill(cx, base, half, rise, sink, wave=0.0):
+    """A rounded mound about (cx, base): a dome `rise` high above the base,
+    `sink` below it (negative lifts the underside, for a cap on the mound),
+    its two ends round, not pointed; `wave` ripples the underside."""
+    pts = []
+    n = 64
+    for k in range(n + 1):  # over the top, left to right
+        a = math.pi - math.pi * k / n
+        u = math.cos(a)
+        pts.append((cx + half * u, base - rise * abs(math.sin(a)) ** 0.65))
+    for k in range(1, n):  # back along the underside
+        a = math.pi * k / n
+        u = math.cos(a)
+        v = abs(math.sin(a)) ** 0.65
+        pts.append((cx + half * u, base + sink * v + wave * math.sin(u * 9) * v))
+    return pts
+
+
 def make_logos():
-    # The game: ZALVORA in rounded block letters over a grassy hill.
+    # The game: ZALVORA in rounded block letters over a grassy hill. The
+    # show fills the screen round the picture with its background colour, so
+    # the hill is a whole mound inside the picture: one running off an edge
+    # would end there in a straight cut.
     w, h = 800, 360
     cv = Canvas(w, h, background=rgba(LOGO_GAME_BG))
-    cv.ellipse(-100, 250, 900, 520, fill=c("grass"), outline=False)
-    cv.ellipse(-60, 262, 860, 500, fill=c("leaf"), outline=False)
+    hill = logo_hill(400, 308, 340, 84, 40)
+    cv.polygon(hill, fill=c("earth"), width=3)
+    grass = logo_hill(400, 308, 340, 84, 8, wave=4)
+    cv.polygon(grass, fill=c("grass"), width=3)
+    cv.polygon(logo_hill(400, 290, 250, 54, -6), fill=c("leaf"), outline=False)
+    for x, col in ((190, "pink"), (262, "gold"), (548, "white"), (618, "pink")):
+        cv.ellipse(x - 7, 290, x + 7, 304, fill=c(col), width=2)
+        cv.ellipse(x - 2.5, 294.5, x + 2.5, 299.5, fill=c("orange"), outline=False)
     cols = [PALETTE["gold"], PALETTE["orange"], PALETTE["pink"], PALETTE["teal"]]
     draw_word(cv, "ZALVORA", 400 - 7 * 14 * 6 / 2 + 7, 80, 14, cols, wobble=8)
     img = cv.final().convert("RGB")

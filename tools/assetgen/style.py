@@ -57,6 +57,11 @@ def c(name, alpha=255):
     return (r, g, b, alpha)
 
 
+def rgba(rgb, a=255):
+    """An (r, g, b) colour, made whole numbers, with alpha."""
+    return (int(rgb[0]), int(rgb[1]), int(rgb[2]), a)
+
+
 def lighter(rgb, amount=0.3):
     r, g, b = rgb[:3]
     return (int(r + (255 - r) * amount), int(g + (255 - g) * amount), int(b + (255 - b) * amount))
@@ -131,6 +136,15 @@ class Canvas:
 
     def final(self):
         return self.img.resize((self.w, self.h), Image.LANCZOS)
+
+
+def layer(img, draw):
+    """Composites onto the RGBA image `img` one layer that `draw` paints on a
+    Canvas of its own: the canvas's shapes replace what they cover, so
+    translucent ones blend with what lies under them only this way."""
+    cv = Canvas(img.width, img.height)
+    draw(cv)
+    img.alpha_composite(cv.final())
 
 
 def _apply_mask(img, mask):

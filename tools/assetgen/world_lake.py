@@ -1,6 +1,6 @@
 """The Lake's own art in world 0 ("meadow"): the diving bell (vehicle 1, its
 body, its collision picture), the two bags, the water enemies (crab, fish,
-pike) and the lake background.
+pike) and the two lake backgrounds (the shore's, the deep lake's).
 
 Called by gen_world.py, which owns the saving helpers; the pictures follow
 the same black-mask rules.
@@ -11,7 +11,7 @@ import random
 
 from PIL import Image
 
-from style import PALETTE, Canvas, c, darker, lighter
+from style import PALETTE, Canvas, c, darker, layer, lighter, rgba
 
 BELL_W, BELL_H, BELL_CELLS = 80, 56, 4
 BELL_COLL_W, BELL_COLL_H = 64, 44
@@ -127,6 +127,78 @@ def lake_back(vertical_gradient, hills):
     return img
 
 
+# The Deep Lake's view stands still: its area's top edge is at level y 232
+# and the water begins at y 500, so the surface crosses the screen here.
+DEEP_SURFACE_Y = 268
+
+
+def deep_lake_back(vertical_gradient):
+    """The deep lake from below: rain clouds and the far shore above the
+    surface, under it water growing darker with depth, light falling in
+    from above, weed and stones on the bed, a few rising bubbles."""
+    top = DEEP_SURFACE_Y
+    img = vertical_gradient(1024, 768, darker(PALETTE["sky"], 0.25),
+                            lighter(PALETTE["stone"], 0.3)).convert("RGBA")
+    water = vertical_gradient(1024, 768 - top, lighter(PALETTE["water"], 0.25),
+                              darker(PALETTE["water_dark"], 0.35)).convert("RGBA")
+    img.paste(water, (0, top))
+    rnd = random.Random(19)
+
+    def clouds(cv):
+        for _ in range(10):
+            x, y, r = rnd.uniform(0, 1024), rnd.uniform(20, 180), rnd.uniform(50, 120)
+            cv.ellipse(x - r, y - r * 0.4, x + r, y + r * 0.4, fill=c("stone", 120),
+                       outline=False)
+
+    def far_shore(cv):
+        pts = [(0, top)]
+        for x in range(0, 1025, 16):
+            pts.append((x, top - 22 - 12 * math.sin(x / 90 + 0.7)))
+        pts.append((1024, top))
+        cv.polygon(pts, fill=rgba(darker(PALETTE["grass_dark"], 0.1)), outline=False)
+
+    def rays(cv):
+        for k in range(6):
+            x = 60 + k * 180 + rnd.uniform(-30, 30)
+            w = rnd.uniform(40, 80)
+            cv.polygon([(x, top), (x + w, top), (x + w + 170, 768), (x + 110, 768)],
+                       fill=c("sky_light", 34), outline=False)
+
+    def bed(cv):
+        # Far ridges of the bed, then weed swaying up from it and stones.
+        pts = [(0, 768)]
+        for x in range(0, 1025, 16):
+            pts.append((x, 640 - 26 * math.sin(x / 120 + 1.9) - 10 * math.sin(x / 37)))
+        pts.append((1024, 768))
+        cv.polygon(pts, fill=rgba(darker(PALETTE["water_dark"], 0.2)), outline=False)
+        for _ in range(16):
+            x, h = rnd.uniform(0, 1024), rnd.uniform(70, 170)
+            base, lean = 700 + rnd.uniform(0, 40), rnd.uniform(-24, 24)
+            phase = rnd.uniform(0, 2 * math.pi)
+            col = darker(PALETTE["teal"], rnd.uniform(0.3, 0.45))
+            pts = []
+            for k in range(21):
+                t = k / 20
+                pts.append((x + lean * t * t + 7 * t * math.sin(t * 2 * math.pi + phase),
+                            base - h * t))
+            cv.line(pts, fill=rgba(col), width=rnd.uniform(4, 6))
+        stone = [(a + b) // 2 for a, b in zip(PALETTE["stone_dark"], PALETTE["water_dark"])]
+        for _ in range(9):
+            x, r = rnd.uniform(0, 1024), rnd.uniform(22, 48)
+            cv.ellipse(x - r, 744 - r * 0.5, x + r, 744 + r * 0.5,
+                       fill=rgba(darker(stone, 0.25)), outline=False)
+
+    def bubbles(cv):
+        for _ in range(26):
+            x, y, r = rnd.uniform(0, 1024), rnd.uniform(top + 30, 700), rnd.uniform(2, 6)
+            cv.ellipse(x - r, y - r, x + r, y + r, fill=None, outline=c("sky_light", 110),
+                       width=1)
+
+    for draw in (clouds, far_shore, rays, bed, bubbles):
+        layer(img, draw)
+    return img
+
+
 def make_lake(save_masked, save_jpeg, enemy_sheet, vertical_gradient, hills):
     save_masked(bell_body(), "world/meadow/veh/1.png", (BELL_W * BELL_CELLS, BELL_H))
     save_masked(bell_collision(), "world/meadow/veh/1_coll.png", (BELL_COLL_W, BELL_COLL_H))
@@ -136,3 +208,4 @@ def make_lake(save_masked, save_jpeg, enemy_sheet, vertical_gradient, hills):
     enemy_sheet("fish", 48, 36, 4, draw_fish)
     enemy_sheet("pike", 40, 64, 2, draw_pike)
     save_jpeg(lake_back(vertical_gradient, hills), "world/meadow/back/back3.jpg")
+    save_jpeg(deep_lake_back(vertical_gradient), "world/meadow/back/back4.jpg")
