@@ -334,12 +334,12 @@ TEST(BuiltinFiles, EveryFileHoldsTheFormatOfItsName) {
 
 class BuiltinMedia : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    RegisterBuiltinsOnce();
+  static void SetUpTestSuite() { RegisterBuiltinsOnce(); }
+  // Per test: each test starts with the platform shut down.
+  void SetUp() override {
     PlatformInit();
+    ASSERT_TRUE(OpenDisplay(64, 64, 0, 60, 0));
   }
-  // Per test: each test starts with the display closed.
-  void SetUp() override { ASSERT_TRUE(OpenDisplay(64, 64, 0, 60, 0)); }
 };
 
 TEST_F(BuiltinMedia, EveryPictureDecodesWithItsCellLayout) {

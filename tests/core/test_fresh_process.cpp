@@ -37,6 +37,8 @@ void LeaveEverythingChanged(const std::string& elsewhere) {
   RandomSeedFixed = true;
   RandomSeedValue = kDirtyInt;
 
+  PlatformInit();
+  ASSERT_TRUE(AudioDeviceOpen());
   ASSERT_TRUE(OpenDisplay(32, 24, 0, 60, 0));
   SetAutoCentreHandles(true);
   SetTransparentColor(200, 50, 25);
@@ -79,6 +81,7 @@ TEST(FreshProcess, WhatATestLeavesBehindIsPutBackForTheNext) {
   EXPECT_EQ(ChangedNames(game, SnapshotState()), std::vector<std::string>{});
   EXPECT_TRUE(OutsideTheTables() == outside);
   EXPECT_FALSE(DisplayIsOpen());
+  EXPECT_FALSE(AudioDeviceOpen());  // the mixer's thread is gone with it
   EXPECT_EQ(CurrentDirectory(), folder);
   EXPECT_EQ(WindowTitle(), title);
   EXPECT_EQ(TimeMs(), startMs);

@@ -34,6 +34,9 @@ struct StartValues {
 StartValues g_start;
 
 void ResetPlatform() {
+  // Also stops the mixer's thread, which a fork of a later test would
+  // otherwise inherit the locks of (without the thread).
+  PlatformShutdown();
   CloseDisplay();
   ResetGfxState();
   ClearKeys();

@@ -6,7 +6,8 @@
 // SetUpTestSuite builds it per test instead (the reset would undo it).
 //
 // Put back: the game's state tables (ResetStartupState) and its few globals
-// kept outside them, the display (closed), the drawing and picture-loading
+// kept outside them, the platform (shut down: display closed, audio and its
+// mixer thread stopped, SDL quit), the drawing and picture-loading
 // settings, the input, the hooks and the test seams of the platform, the
 // virtual clock (at 0), the folder the process started in, the window title
 // and headless mode. Not put back: the built-in file registry (names are

@@ -18,6 +18,10 @@ struct FreshProcessBeforeEachTest : ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   SetHeadless(true);
+  // A death test's child is this program started again, running that test
+  // alone: a child forked from a process that earlier tests left with other
+  // threads (the mixer's) and their locks could hang or see their state.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   ::testing::InitGoogleTest(&argc, argv);
   RecordFreshProcess();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessBeforeEachTest);
