@@ -1,9 +1,13 @@
 // Every test of one process starts where a process of its own would: what
 // the platform and the game keep from one test to the next is put back as
 // it was before the first test ran. The test program does this before each
-// test (test_main.cpp), so a fixture needs no reset of its own for what an
-// earlier test may have left; a fixture that builds its world in
-// SetUpTestSuite builds it per test instead (the reset would undo it).
+// test (test_main.cpp), before the fixture is made: a fixture sets up what
+// its tests use in its constructor or SetUp and need not undo what an
+// earlier test may have left. Platform or game state set up in
+// SetUpTestSuite is undone before each test; set it up per test instead.
+// A game global added outside the state tables is added to
+// OutsideTheTables (fresh_process.cpp) and to its check
+// (tests/core/test_fresh_process.cpp).
 //
 // Put back: the game's state tables (ResetStartupState) and its few globals
 // kept outside them, the platform (shut down: display closed, audio and its
