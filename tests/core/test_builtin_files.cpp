@@ -207,17 +207,10 @@ const char* const kMusic[] = {"music\\logo.ogg", "music\\over.ogg"};
 
 std::string SoundName(const char* s) { return std::string("sound\\") + s + ".ogg"; }
 
-// Registry counts taken just before this file registered the built-ins; the
-// exact totals hold when nothing was registered before (one test per process,
-// as ctest runs them).
-int gRegistrationsBefore = -1;
-int gNamesBefore = -1;
-
 void RegisterBuiltinsOnce() {
-  if (gRegistrationsBefore >= 0) return;
-  gRegistrationsBefore = EmbeddedRegistrationCount();
-  gNamesBefore = EmbeddedFileCount();
-  RegisterBuiltinFiles();
+  static bool registered = false;
+  if (!registered) RegisterBuiltinFiles();
+  registered = true;
 }
 
 std::vector<std::string> AllNames() {
@@ -235,16 +228,20 @@ bool StartsWith(const std::vector<uint8_t>& bytes, const char* magic, size_t n) 
 }
 
 TEST(BuiltinFiles, RegistersEveryFileOnceByNameFirstRegistrationWins) {
-  RegisterBuiltinsOnce();
-  EXPECT_EQ(BuiltinFileRegistrationTotal(), 203);
-  EXPECT_EQ(EmbeddedRegistrationCount() - gRegistrationsBefore, 203);
-  if (gNamesBefore == 0) {
-    EXPECT_EQ(EmbeddedRegistrationCount(), 203);
-    EXPECT_EQ(EmbeddedFileCount(), 201);
-  }
-
-  std::vector<std::string> names = AllNames();
+  // The registry only grows, and an earlier test of this process may have
+  // registered the built-ins already: count what this call adds to it.
+  const std::vector<std::string> names = AllNames();
   ASSERT_EQ(names.size(), 201u);
+  const int absent =
+      static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& name) {
+        return !FindEmbeddedFile(name, nullptr, nullptr);
+      }));
+  const int callsBefore = EmbeddedRegistrationCount(), namesBefore = EmbeddedFileCount();
+  RegisterBuiltinFiles();
+  EXPECT_EQ(BuiltinFileRegistrationTotal(), 203);
+  EXPECT_EQ(EmbeddedRegistrationCount() - callsBefore, 203);
+  EXPECT_EQ(EmbeddedFileCount() - namesBefore, absent);  // 201 in a fresh process
+
   for (const std::string& name : names) {
     const uint8_t* data = nullptr;
     size_t size = 0;
@@ -337,10 +334,11 @@ TEST(BuiltinFiles, EveryFileHoldsTheFormatOfItsName) {
 
 class BuiltinMedia : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    RegisterBuiltinsOnce();
+  static void SetUpTestSuite() { RegisterBuiltinsOnce(); }
+  // Per test: each test starts with the platform shut down.
+  void SetUp() override {
     PlatformInit();
-    OpenDisplay(64, 64, 0, 60, 0);
+    ASSERT_TRUE(OpenDisplay(64, 64, 0, 60, 0));
   }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -11,21 +12,26 @@ const char kFirst[] = "first data";
 const char kSecond[] = "second, longer data";
 
 TEST(Registry, FirstRegistrationWinsAndNamesAreExact) {
+  // Names are only ever added: each run of this test in one process
+  // (--gtest_repeat) registers a folder of its own.
+  static int run = 0;
+  const std::string folder = "regtest" + std::to_string(++run);
+  const std::string name = folder + "\\boss.png";
   const int files = EmbeddedFileCount();
   const int calls = EmbeddedRegistrationCount();
-  EXPECT_EQ(RegisterEmbeddedFile("regtest\\boss.png", kFirst, std::strlen(kFirst)), 1);
-  EXPECT_EQ(RegisterEmbeddedFile("regtest\\boss.png", kSecond, std::strlen(kSecond)), 0);
+  EXPECT_EQ(RegisterEmbeddedFile(name, kFirst, std::strlen(kFirst)), 1);
+  EXPECT_EQ(RegisterEmbeddedFile(name, kSecond, std::strlen(kSecond)), 0);
   EXPECT_EQ(EmbeddedFileCount(), files + 1);
   EXPECT_EQ(EmbeddedRegistrationCount(), calls + 2);
 
   const uint8_t* data = nullptr;
   size_t size = 0;
-  ASSERT_TRUE(FindEmbeddedFile("regtest\\boss.png", &data, &size));
+  ASSERT_TRUE(FindEmbeddedFile(name, &data, &size));
   EXPECT_EQ(size, std::strlen(kFirst));
   EXPECT_EQ(static_cast<const void*>(data), static_cast<const void*>(kFirst));  // not a copy
 
-  for (const char* other : {"regtest/boss.png", "REGTEST\\boss.png", "regtest\\Boss.png",
-                            "regtest\\boss.png ", "incbin::regtest\\boss.png"}) {
+  for (const std::string& other : {folder + "/boss.png", Upper(folder) + "\\boss.png",
+                                   folder + "\\Boss.png", name + " ", "incbin::" + name}) {
     SCOPED_TRACE(other);
     EXPECT_FALSE(FindEmbeddedFile(other, &data, &size));
   }

@@ -164,16 +164,21 @@ std::vector<uint8_t> RgbBmp(int w, int h, const std::vector<Rgba>& pixels) {
   return buffer;
 }
 
-// Removed with everything in it when the test process ends.
+// Removed with everything in it when the test process ends. A death test's
+// child inherits this object and runs its destructor when it exits, so only
+// the process that made the folder removes it: the child's exit must leave
+// the parent's scratch files in place for the tests that follow.
 struct ScratchFolder {
   std::string path;
+  pid_t owner = getpid();
   ScratchFolder() {
     auto dir = std::filesystem::temp_directory_path() /
-               ("zalvora_gfx_" + std::to_string(static_cast<long>(getpid())));
+               ("zalvora_gfx_" + std::to_string(static_cast<long>(owner)));
     std::filesystem::create_directories(dir);
     path = dir.string();
   }
   ~ScratchFolder() {
+    if (getpid() != owner) return;
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
   }
@@ -187,6 +192,9 @@ std::string ScratchPath(const std::string& name) {
 std::string WriteScratchFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   std::string path = ScratchPath(name);
   FILE* f = fopen(path.c_str(), "wb");
+  // A picture that was never written shows up later as an image that does
+  // not load: say so here, where the cause is.
+  EXPECT_TRUE(f) << "cannot write the scratch file " << path;
   if (f) {
     if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
