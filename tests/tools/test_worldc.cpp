@@ -236,6 +236,8 @@ TEST(WorldcChecks, FaultsAreReportedWithFileAndLine) {
        "levels/1.txt:4: sign text line 31 is out of range"},
       {"sign line without text", "item textsign 10 10 name=2\n",
        "levels/1.txt:4: world text set \"board\" has no line 2"},
+      {"gold showing more than it adds", "item gold 10 10 id=5\n",
+       "levels/1.txt:4: gold adds 1, but id 5 shows \"+5\""},
       {"unsafe enemy picture name", "type 1 name=../../x\n", "levels/1.txt:4: enemy picture name"},
       {"unsafe name with a backslash", "type 2 name=a\\b\n", "is not safe as a file name"},
       {"enemy of a type without picture", "enemy 3 10 10\n",
@@ -275,6 +277,52 @@ TEST(WorldcChecks, FaultsAreReportedWithFileAndLine) {
                                             << Joined(d.errors);
     // Nothing is written while a fault is found.
     EXPECT_FALSE(std::filesystem::exists(t / "out/data.pak")) << c.what;
+  }
+}
+
+// A sign's text ("HELLO", 64 x 16) is drawn 100 left of and 50 below the
+// sign, under the walls and the water surface; it must read whole wherever
+// the camera can look on each display the options offer.
+TEST(WorldcChecks, SignTextsReadWholeOnEveryDisplay) {
+  struct Case {
+    const char* what;
+    std::string area;  // line 2
+    std::string body;  // line 4 on: the sign is the last line
+    std::string want;  // "" when the sign reads whole
+  };
+  const std::string area = "area y=232 size=1024 name=A\n";
+  const Case cases[] = {
+      {"in the open", area, "item textsign 500 600 name=1\n", ""},
+      {"deep under the water, below its surface", area,
+       "zone water 100 600\nitem textsign 500 700 name=1\n", ""},
+      {"past the left edge", area, "item textsign 100 600 name=1\n",
+       "levels/1.txt:4: sign \"HELLO\" (text at (-26..38, 642..658)) runs off the screen at "
+       "640x480"},
+      {"past the right edge", area, "item textsign 1100 600 name=1\n", "runs off the screen"},
+      {"above the area's top", area, "item textsign 500 170 name=1\n", "runs off the screen"},
+      {"below the bottom", area, "item textsign 500 950 name=1\n", "runs off the screen"},
+      {"seen only on the largest display", "area y=400 size=1024 name=A\n",
+       "item textsign 500 330 name=1\n", "runs off the screen at 640x480"},
+      {"inside a wall", area, "item textsign 400 900 name=1\n",
+       "levels/1.txt:4: sign \"HELLO\" (text at (274..338, 942..958)) lies under the wall at "
+       "line 3"},
+      {"under the water surface", area, "zone water 100 600\nitem textsign 500 580 name=1\n",
+       "levels/1.txt:5: sign \"HELLO\" (text at (374..438, 622..638)) lies under the water "
+       "surface of line 4"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    WriteFixture(t,
+                 {{"levels/1.txt", "item start 100 880\n" + c.area + "wall 1 300 968\n" + c.body}});
+    WcDiag d;
+    const bool ok = WcCompileWorld(t / "src", t / "out", d);
+    if (c.want.empty()) {
+      EXPECT_TRUE(ok) << c.what << ":\n" << Joined(d.errors);
+    } else {
+      EXPECT_FALSE(ok) << c.what;
+      EXPECT_TRUE(Contains(d.errors, c.want)) << c.what << ": wanted\n  " << c.want << "\ngot\n"
+                                              << Joined(d.errors);
+    }
   }
 }
 

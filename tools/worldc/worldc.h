@@ -178,6 +178,22 @@ bool WcCheckWorld(const WcWorld& w, WcDiag& d);
 // mover path two points or more and every starter of a group a path.
 void WcCheckLevelLinks(const WcLevel& lv, WcDiag& d);
 
+// A rectangle in the game's coordinates, right and bottom exclusive.
+struct WcBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where the game draws the text of a sign at (x, y) that is `chars` long.
+WcBox WcSignTextBox(int x, int y, int chars);
+
+// Every text sign of the level (part of WcCheckWorld) reads whole: its text
+// lies inside what the camera can show of its area at 640x480, 800x600 and
+// 1024x768, clear of the walls (tile kind -> picture size) and of the water
+// surface, which are drawn over it. `board` holds the "board" set, line n at
+// index n.
+void WcCheckSignsInView(const WcLevel& lv, const std::vector<std::string>& board,
+                        const std::map<int, std::pair<int, int>>& tileSizes, WcDiag& d);
+
 // ---------------------------------------------------------------------------
 // Writing.
 // ---------------------------------------------------------------------------
