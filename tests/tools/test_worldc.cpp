@@ -282,7 +282,8 @@ TEST(WorldcChecks, FaultsAreReportedWithFileAndLine) {
 
 // A sign's text ("HELLO", 64 x 16) is drawn 100 left of and 50 below the
 // sign, under the walls and the water surface; it must read whole wherever
-// the camera can look on each display the options offer.
+// the camera can look on each display the options offer, and a map sign's
+// name must not lie behind the hero who uses the sign.
 TEST(WorldcChecks, SignTextsReadWholeOnEveryDisplay) {
   struct Case {
     const char* what;
@@ -309,11 +310,22 @@ TEST(WorldcChecks, SignTextsReadWholeOnEveryDisplay) {
       {"under the water surface", area, "zone water 100 600\nitem textsign 500 580 name=1\n",
        "levels/1.txt:5: sign \"HELLO\" (text at (374..438, 622..638)) lies under the water "
        "surface of line 4"},
+      // A map sign's name ("HOME") is drawn at the foot of its post, where
+      // the hero stands to use the sign.
+      {"a map sign's name behind the hero at it", area, "item mapsign 300 880 name=2\n",
+       "levels/1.txt:4: map sign name \"HOME\" (text at (280..332, 912..928)) lies behind the "
+       "hero who stands at the sign to use it"},
+      {"a map sign's name below the block the hero stands on", area,
+       "wall 1 300 850\nitem mapsign 300 850 name=2\n", ""},
+      {"a map sign's name off the screen", area, "item mapsign 10 700 name=2\n",
+       "levels/1.txt:4: map sign name \"HOME\" (text at (-10..42, 732..748)) runs off the screen"},
   };
   for (const Case& c : cases) {
     TempFolder t;
     WriteFixture(t,
-                 {{"levels/1.txt", "item start 100 880\n" + c.area + "wall 1 300 968\n" + c.body}});
+                 {{"levels/1.txt", "item start 100 880\n" + c.area + "wall 1 300 968\n" + c.body},
+                  {"lang/id.sss", "board\nworldmap\n"},
+                  {"lang/worldmap.sss", "worldmap\nISLE\nHOME\n"}});
     WcDiag d;
     const bool ok = WcCompileWorld(t / "src", t / "out", d);
     if (c.want.empty()) {

@@ -275,8 +275,10 @@ struct Checker {
     for (auto& s : lv.scripts)
       for (size_t i = 0; i < s.lines.size(); ++i) ScriptLine(lv, s.lines[i], s.lineNos[i]);
     WcCheckLevelLinks(lv, d);
-    auto board = texts.sets.find("board");
-    if (board != texts.sets.end()) WcCheckSignsInView(lv, board->second, tileSizes, d);
+    static const std::vector<std::string> kNone;
+    auto board = texts.sets.find("board"), worldMap = texts.sets.find("worldmap");
+    WcCheckSignsInView(lv, board != texts.sets.end() ? board->second : kNone,
+                       worldMap != texts.sets.end() ? worldMap->second : kNone, tileSizes, d);
   }
 };
 

@@ -186,12 +186,14 @@ struct WcBox {
 // Where the game draws the text of a sign at (x, y) that is `chars` long.
 WcBox WcSignTextBox(int x, int y, int chars);
 
-// Every text sign of the level (part of WcCheckWorld) reads whole: its text
-// lies inside what the camera can show of its area at 640x480, 800x600 and
-// 1024x768, clear of the walls (tile kind -> picture size) and of the water
-// surface, which are drawn over it. `board` holds the "board" set, line n at
-// index n.
+// Every text sign and map sign name of the level (part of WcCheckWorld)
+// reads whole: its text lies inside what the camera can show of its area at
+// 640x480, 800x600 and 1024x768, clear of the walls (tile kind -> picture
+// size) and of the water surface, which are drawn over it; a map sign's name
+// is clear of the hero who stands at the sign. `board` and `worldMap` hold
+// those sets, line n at index n.
 void WcCheckSignsInView(const WcLevel& lv, const std::vector<std::string>& board,
+                        const std::vector<std::string>& worldMap,
                         const std::map<int, std::pair<int, int>>& tileSizes, WcDiag& d);
 
 // ---------------------------------------------------------------------------
