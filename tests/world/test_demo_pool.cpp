@@ -1,6 +1,6 @@
-// The Clover Garden's pool in play: whatever way the hero comes to the
-// ground's edge beside it, hanging from that ledge keeps his head above the
-// water, so nobody drowns waiting there.
+// The Clover Garden's pool in play: whatever way the hero comes to a ledge
+// in or beside it, hanging from that ledge keeps his head above the water,
+// so nobody drowns waiting there.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -13,11 +13,13 @@ using GardenPoolTest = DemoLevelTest;
 
 constexpr float kGarden = -1124;  // the left edge of the garden, area 2
 
-TEST_F(GardenPoolTest, NoOneHangsFromTheGroundsEdgeUnderWater) {
+TEST_F(GardenPoolTest, NoOneHangsFromALedgeUnderWater) {
   struct Case {
     const char* what;
-    float x, y;  // where he is put, in the garden
-    int frames;  // right held for so long, then nothing
+    float x, y;         // where he is put, in the garden
+    int frames;         // the key held for so long, then nothing
+    int vk = VK_RIGHT;  // 0: none
+    int dir = 1;        // the way he faces when put there
   };
   // Off a plank at a walk (17 frames from x 140) he drops past the plank's
   // end and catches the ground's edge; holding on he strides over the gap.
@@ -26,13 +28,15 @@ TEST_F(GardenPoolTest, NoOneHangsFromTheGroundsEdgeUnderWater) {
       {"walked off the second plank", 140, 736, 17},
       {"walked on along the lowest plank", 120, 792, 300},
       {"swum to the edge", 150, 950, 300},
+      {"sunk by the pool's left corner, facing it", 70, 905, 0, 0, -1},
   };
   for (const Case& c : cases) {
+    HeroDir = c.dir;
     PutHero(kGarden + c.x, c.y);
     const int hpBefore = HeroHp;
-    InjectKey(VK_RIGHT, true);
+    if (c.vk != 0) InjectKey(c.vk, true);
     Frames(c.frames);
-    InjectKey(VK_RIGHT, false);
+    if (c.vk != 0) InjectKey(c.vk, false);
     // Hanging or not, he is left alone for 40 seconds.
     int wetFrames = 0, hung = 0;
     float wetY = 0, wetWater = 0;
