@@ -295,7 +295,7 @@ TEST(WorldcChecks, SignTextsReadWholeOnEveryDisplay) {
   const Case cases[] = {
       {"in the open", area, "item textsign 500 600 name=1\n", ""},
       {"deep under the water, below its surface", area,
-       "zone water 100 600\nitem textsign 500 700 name=1\n", ""},
+       "wall 1 32 968 count=16 dx=64\nzone water 100 600\nitem textsign 500 700 name=1\n", ""},
       {"past the left edge", area, "item textsign 100 600 name=1\n",
        "levels/1.txt:4: sign \"HELLO\" (text at (-26..38, 642..658)) runs off the screen at "
        "640x480"},
@@ -326,6 +326,44 @@ TEST(WorldcChecks, SignTextsReadWholeOnEveryDisplay) {
                  {{"levels/1.txt", "item start 100 880\n" + c.area + "wall 1 300 968\n" + c.body},
                   {"lang/id.sss", "board\nworldmap\n"},
                   {"lang/worldmap.sss", "worldmap\nISLE\nHOME\n"}});
+    WcDiag d;
+    const bool ok = WcCompileWorld(t / "src", t / "out", d);
+    if (c.want.empty()) {
+      EXPECT_TRUE(ok) << c.what << ":\n" << Joined(d.errors);
+    } else {
+      EXPECT_FALSE(ok) << c.what;
+      EXPECT_TRUE(Contains(d.errors, c.want)) << c.what << ": wanted\n  " << c.want << "\ngot\n"
+                                              << Joined(d.errors);
+    }
+  }
+}
+
+// The water line (drawn across the whole area, over the walls) against the
+// walls of its area: ground a hero stands on dry shows its top above the
+// surface, and no ledge holds a hanging hero under water. Wall tile 1 is
+// 64 x 64; the floor (line 3) spans the whole area under the water.
+TEST(WorldcChecks, NoDryGroundUnderTheSurfaceAndNoLedgeUnderWater) {
+  struct Case {
+    const char* what;
+    std::string body;  // line 4 the water, line 5 on the walls
+    std::string want;  // "" when the level passes
+  };
+  const Case cases[] = {
+      {"a block well out of the water", "zone water 100 900\nwall 1 300 868\n", ""},
+      {"under water, the floor from edge to edge has no ledge", "zone water 100 700\n", ""},
+      {"a block whose top lies just under the surface", "zone water 100 860\nwall 1 300 900\n",
+       "levels/1.txt:5: wall: the water surface is drawn over its top 868, though a hero standing "
+       "on it is out of the water (water line 860 at line 4)"},
+      {"a ledge just above the surface", "zone water 100 875\nwall 1 300 900\n",
+       "levels/1.txt:5: wall: a hero hanging from its ledge (top 868) hangs with his centre under "
+       "the water line"},
+      {"a ledge under water", "zone water 100 700\nwall 1 300 904\n",
+       "levels/1.txt:5: wall: its ledge (top 872) lies under water"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    WriteFixture(t, {{"levels/1.txt",
+                      "item start 100 600\narea name=A\nwall 1 32 968 count=16 dx=64\n" + c.body}});
     WcDiag d;
     const bool ok = WcCompileWorld(t / "src", t / "out", d);
     if (c.want.empty()) {

@@ -29,6 +29,7 @@ TEST_F(GardenPoolTest, NoOneHangsFromALedgeUnderWater) {
       {"walked on along the lowest plank", 120, 792, 300},
       {"swum to the edge", 150, 950, 300},
       {"sunk by the pool's left corner, facing it", 70, 905, 0, 0, -1},
+      {"sunk by the ground's edge, facing it", 176, 905, 0, 0, 1},
   };
   for (const Case& c : cases) {
     HeroDir = c.dir;

@@ -279,6 +279,7 @@ struct Checker {
     auto board = texts.sets.find("board"), worldMap = texts.sets.find("worldmap");
     WcCheckSignsInView(lv, board != texts.sets.end() ? board->second : kNone,
                        worldMap != texts.sets.end() ? worldMap->second : kNone, tileSizes, d);
+    WcCheckWaterLine(lv, tileSizes, d);
   }
 };
 

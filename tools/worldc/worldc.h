@@ -196,6 +196,12 @@ void WcCheckSignsInView(const WcLevel& lv, const std::vector<std::string>& board
                         const std::vector<std::string>& worldMap,
                         const std::map<int, std::pair<int, int>>& tileSizes, WcDiag& d);
 
+// The walls of each area with water (part of WcCheckWorld): no wall's top
+// lies just under the water line while a hero on it stands dry, and no
+// ledge holds a hanging hero under the water line.
+void WcCheckWaterLine(const WcLevel& lv, const std::map<int, std::pair<int, int>>& tileSizes,
+                      WcDiag& d);
+
 // ---------------------------------------------------------------------------
 // Writing.
 // ---------------------------------------------------------------------------
