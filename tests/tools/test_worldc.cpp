@@ -67,6 +67,20 @@ std::string Joined(const std::vector<std::string>& errors) {
   return s;
 }
 
+// The fixture in t compiles when want is empty, else it is refused with a
+// fault that holds want.
+void ExpectCompiledOrRefused(const TempFolder& t, const char* what, const std::string& want) {
+  WcDiag d;
+  const bool ok = WcCompileWorld(t / "src", t / "out", d);
+  if (want.empty()) {
+    EXPECT_TRUE(ok) << what << ":\n" << Joined(d.errors);
+  } else {
+    EXPECT_FALSE(ok) << what;
+    EXPECT_TRUE(Contains(d.errors, want)) << what << ": wanted\n  " << want << "\ngot\n"
+                                          << Joined(d.errors);
+  }
+}
+
 }  // namespace
 
 // Every section with one element, each value distinct, the trailer included.
@@ -326,15 +340,7 @@ TEST(WorldcChecks, SignTextsReadWholeOnEveryDisplay) {
                  {{"levels/1.txt", "item start 100 880\n" + c.area + "wall 1 300 968\n" + c.body},
                   {"lang/id.sss", "board\nworldmap\n"},
                   {"lang/worldmap.sss", "worldmap\nISLE\nHOME\n"}});
-    WcDiag d;
-    const bool ok = WcCompileWorld(t / "src", t / "out", d);
-    if (c.want.empty()) {
-      EXPECT_TRUE(ok) << c.what << ":\n" << Joined(d.errors);
-    } else {
-      EXPECT_FALSE(ok) << c.what;
-      EXPECT_TRUE(Contains(d.errors, c.want)) << c.what << ": wanted\n  " << c.want << "\ngot\n"
-                                              << Joined(d.errors);
-    }
+    ExpectCompiledOrRefused(t, c.what, c.want);
   }
 }
 
@@ -364,15 +370,7 @@ TEST(WorldcChecks, NoDryGroundUnderTheSurfaceAndNoLedgeUnderWater) {
     TempFolder t;
     WriteFixture(t, {{"levels/1.txt",
                       "item start 100 600\narea name=A\nwall 1 32 968 count=16 dx=64\n" + c.body}});
-    WcDiag d;
-    const bool ok = WcCompileWorld(t / "src", t / "out", d);
-    if (c.want.empty()) {
-      EXPECT_TRUE(ok) << c.what << ":\n" << Joined(d.errors);
-    } else {
-      EXPECT_FALSE(ok) << c.what;
-      EXPECT_TRUE(Contains(d.errors, c.want)) << c.what << ": wanted\n  " << c.want << "\ngot\n"
-                                              << Joined(d.errors);
-    }
+    ExpectCompiledOrRefused(t, c.what, c.want);
   }
 }
 
