@@ -241,42 +241,64 @@ TEST_F(DemoScripts, TheTownTakesAHeroComingByCabToTheStandAndLetsHimOut) {
   for (const auto& w : WallList) EXPECT_NE(w->name, "barrier");
 }
 
-// The world's "draw" script puts the caves' hint over the HUD; its
-// "progress" script shows the cups won and the secret on the pause panel.
+// The world's "draw" script puts the caves' hint over the HUD, in the first
+// room while critters are left to stomp, clear of its gate and signs; its
+// "progress" script shows the cups won and the secret on the pause screen,
+// outside the pause panel that covers x 312..712, y 240..560.
 TEST_F(DemoScripts, TheDrawAndProgressScriptsDrawTheWorldsOwnPictures) {
   ASSERT_TRUE(OpenDisplay(1024, 768, 0, 60, 0));
   ScreenScale = 1;
   LoadLevel(2);
+  ASSERT_EQ(CurrentArea, 1);
+  ASSERT_GT(Fairy, 0) << "critters are left to stomp";
   auto cleared = [] {
     SetColorRGB(0, 0, 0);
     FillRect(0, 0, 1024, 768);
     SetColorRGB(255, 255, 255);
   };
-  // Whether anything is drawn within 12 pixels of (x, y).
-  auto lit = [](int x, int y) {
+  // Whether anything is drawn within x0..x1, y0..y1.
+  auto litIn = [](int x0, int y0, int x1, int y1) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!ReadCanvas(&rgba, &w, &h)) return false;
-    for (int py = y - 12; py <= y + 12; ++py)
-      for (int px = x - 12; px <= x + 12; ++px) {
+    for (int py = y0; py <= y1; ++py)
+      for (int px = x0; px <= x1; ++px) {
         const uint8_t* p = &rgba[(static_cast<size_t>(py) * w + px) * 4];
         if (p[0] + p[1] + p[2] > 0) return true;
       }
     return false;
   };
+  // Whether anything is drawn within 12 pixels of (x, y).
+  auto lit = [&](int x, int y) { return litIn(x - 12, y - 12, x + 12, y + 12); };
   cleared();
   RunBinScript("draw");
-  EXPECT_TRUE(lit(70, 650));  // the slime
+  EXPECT_TRUE(lit(420, 105));  // the slime
+  EXPECT_FALSE(litIn(0, 520, 300, 700)) << "over the room's gate and its signs";
   EXPECT_EQ(GetDrawRotation(), 0);
+  const int left = Fairy;
+  Fairy = 0;
+  cleared();
+  RunBinScript("draw");
+  EXPECT_FALSE(litIn(0, 0, 1023, 767)) << "the quest is done";
+  Fairy = left;
+  CurrentArea = 2;
+  cleared();
+  RunBinScript("draw");
+  EXPECT_FALSE(litIn(0, 0, 1023, 767)) << "in the Lift Shaft";
+  CurrentArea = 1;
 
   cleared();
   CupImages[1] = LoadImageFile(CurrentDirectory() + "/cup/1.png");
+  CupImages[25] = LoadImageFile(CurrentDirectory() + "/cup/25.png");
   Cup[1] = 1;
+  Cup[25] = 1;
   Great = 1;
   RunBinScript("progress");
-  EXPECT_TRUE(lit(432, 255));   // cup 1
-  EXPECT_FALSE(lit(472, 255));  // cup 2 is not won
-  EXPECT_TRUE(lit(400, 300));   // the great treasure
+  EXPECT_FALSE(litIn(312, 240, 712, 560)) << "nothing is drawn under the pause panel";
+  EXPECT_TRUE(lit(442, 640));   // cup 1
+  EXPECT_FALSE(lit(512, 640));  // cup 3 is not won
+  EXPECT_TRUE(lit(582, 640));   // cup 25
+  EXPECT_TRUE(lit(400, 700));   // the great treasure
   CloseDisplay();
 }
 

@@ -67,6 +67,20 @@ std::string Joined(const std::vector<std::string>& errors) {
   return s;
 }
 
+// The fixture in t compiles when want is empty, else it is refused with a
+// fault that holds want.
+void ExpectCompiledOrRefused(const TempFolder& t, const char* what, const std::string& want) {
+  WcDiag d;
+  const bool ok = WcCompileWorld(t / "src", t / "out", d);
+  if (want.empty()) {
+    EXPECT_TRUE(ok) << what << ":\n" << Joined(d.errors);
+  } else {
+    EXPECT_FALSE(ok) << what;
+    EXPECT_TRUE(Contains(d.errors, want)) << what << ": wanted\n  " << want << "\ngot\n"
+                                          << Joined(d.errors);
+  }
+}
+
 }  // namespace
 
 // Every section with one element, each value distinct, the trailer included.
@@ -236,6 +250,8 @@ TEST(WorldcChecks, FaultsAreReportedWithFileAndLine) {
        "levels/1.txt:4: sign text line 31 is out of range"},
       {"sign line without text", "item textsign 10 10 name=2\n",
        "levels/1.txt:4: world text set \"board\" has no line 2"},
+      {"gold showing more than it adds", "item gold 10 10 id=5\n",
+       "levels/1.txt:4: gold adds 1, but id 5 shows \"+5\""},
       {"unsafe enemy picture name", "type 1 name=../../x\n", "levels/1.txt:4: enemy picture name"},
       {"unsafe name with a backslash", "type 2 name=a\\b\n", "is not safe as a file name"},
       {"enemy of a type without picture", "enemy 3 10 10\n",
@@ -275,6 +291,86 @@ TEST(WorldcChecks, FaultsAreReportedWithFileAndLine) {
                                             << Joined(d.errors);
     // Nothing is written while a fault is found.
     EXPECT_FALSE(std::filesystem::exists(t / "out/data.pak")) << c.what;
+  }
+}
+
+// A sign's text ("HELLO", 64 x 16) is drawn 100 left of and 50 below the
+// sign, under the walls and the water surface; it must read whole wherever
+// the camera can look on each display the options offer, and a map sign's
+// name must not lie behind the hero who uses the sign.
+TEST(WorldcChecks, SignTextsReadWholeOnEveryDisplay) {
+  struct Case {
+    const char* what;
+    std::string area;  // line 2
+    std::string body;  // line 4 on: the sign is the last line
+    std::string want;  // "" when the sign reads whole
+  };
+  const std::string area = "area y=232 size=1024 name=A\n";
+  const Case cases[] = {
+      {"in the open", area, "item textsign 500 600 name=1\n", ""},
+      {"deep under the water, below its surface", area,
+       "wall 1 32 968 count=16 dx=64\nzone water 100 600\nitem textsign 500 700 name=1\n", ""},
+      {"past the left edge", area, "item textsign 100 600 name=1\n",
+       "levels/1.txt:4: sign \"HELLO\" (text at (-26..38, 642..658)) runs off the screen at "
+       "640x480"},
+      {"past the right edge", area, "item textsign 1100 600 name=1\n", "runs off the screen"},
+      {"above the area's top", area, "item textsign 500 170 name=1\n", "runs off the screen"},
+      {"below the bottom", area, "item textsign 500 950 name=1\n", "runs off the screen"},
+      {"seen only on the largest display", "area y=400 size=1024 name=A\n",
+       "item textsign 500 330 name=1\n", "runs off the screen at 640x480"},
+      {"inside a wall", area, "item textsign 400 900 name=1\n",
+       "levels/1.txt:4: sign \"HELLO\" (text at (274..338, 942..958)) lies under the wall at "
+       "line 3"},
+      {"under the water surface", area, "zone water 100 600\nitem textsign 500 580 name=1\n",
+       "levels/1.txt:5: sign \"HELLO\" (text at (374..438, 622..638)) lies under the water "
+       "surface of line 4"},
+      // A map sign's name ("HOME") is drawn at the foot of its post, where
+      // the hero stands to use the sign.
+      {"a map sign's name behind the hero at it", area, "item mapsign 300 880 name=2\n",
+       "levels/1.txt:4: map sign name \"HOME\" (text at (280..332, 912..928)) lies behind the "
+       "hero who stands at the sign to use it"},
+      {"a map sign's name below the block the hero stands on", area,
+       "wall 1 300 850\nitem mapsign 300 850 name=2\n", ""},
+      {"a map sign's name off the screen", area, "item mapsign 10 700 name=2\n",
+       "levels/1.txt:4: map sign name \"HOME\" (text at (-10..42, 732..748)) runs off the screen"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    WriteFixture(t,
+                 {{"levels/1.txt", "item start 100 880\n" + c.area + "wall 1 300 968\n" + c.body},
+                  {"lang/id.sss", "board\nworldmap\n"},
+                  {"lang/worldmap.sss", "worldmap\nISLE\nHOME\n"}});
+    ExpectCompiledOrRefused(t, c.what, c.want);
+  }
+}
+
+// The water line (drawn across the whole area, over the walls) against the
+// walls of its area: ground a hero stands on dry shows its top above the
+// surface, and no ledge holds a hanging hero under water. Wall tile 1 is
+// 64 x 64; the floor (line 3) spans the whole area under the water.
+TEST(WorldcChecks, NoDryGroundUnderTheSurfaceAndNoLedgeUnderWater) {
+  struct Case {
+    const char* what;
+    std::string body;  // line 4 the water, line 5 on the walls
+    std::string want;  // "" when the level passes
+  };
+  const Case cases[] = {
+      {"a block well out of the water", "zone water 100 900\nwall 1 300 868\n", ""},
+      {"under water, the floor from edge to edge has no ledge", "zone water 100 700\n", ""},
+      {"a block whose top lies just under the surface", "zone water 100 860\nwall 1 300 900\n",
+       "levels/1.txt:5: wall: the water surface is drawn over its top 868, though a hero standing "
+       "on it is out of the water (water line 860 at line 4)"},
+      {"a ledge just above the surface", "zone water 100 875\nwall 1 300 900\n",
+       "levels/1.txt:5: wall: a hero hanging from its ledge (top 868) hangs with his centre under "
+       "the water line"},
+      {"a ledge under water", "zone water 100 700\nwall 1 300 904\n",
+       "levels/1.txt:5: wall: its ledge (top 872) lies under water"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    WriteFixture(t, {{"levels/1.txt",
+                      "item start 100 600\narea name=A\nwall 1 32 968 count=16 dx=64\n" + c.body}});
+    ExpectCompiledOrRefused(t, c.what, c.want);
   }
 }
 

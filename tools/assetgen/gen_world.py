@@ -19,6 +19,7 @@ from PIL import Image
 
 import style
 import world_lake
+import world_pitch
 import world_subjects
 from style import BLACK, PALETTE, Canvas, c, darker, layer, lighter, rgba
 
@@ -639,6 +640,7 @@ def main():
     make_enemies()
     world_lake.make_lake(save_masked, save_jpeg, enemy_sheet, vertical_gradient, hills)
     world_subjects.make_subjects(save_masked)
+    world_pitch.make_pitch(save_masked)
     make_cups()
     make_logos()
     check()

@@ -132,6 +132,7 @@ struct Checker {
   std::set<std::string> files;
   std::set<int> levels;
   TextSets texts;
+  std::map<int, std::pair<int, int>> tileSizes;  // wall kind -> picture size
 
   bool File(const std::string& rel) const { return files.count(rel) != 0; }
 
@@ -242,6 +243,14 @@ struct Checker {
           if (PlainInt(it.name, n) && !texts.Has("board", n))
             WcError(d, f, it.line, "world text set \"board\" has no line " + it.name);
           break;
+        case ITEM_GOLD:
+          // Taking gold adds one whatever the id; the id is only the "+N"
+          // its pickup shows, so any other number tells the player a lie.
+          if (it.id != 0 && it.id != 1)
+            WcError(d, f, it.line,
+                    "gold adds 1, but id " + std::to_string(it.id) + " shows \"+" +
+                        std::to_string(it.id) + "\" when it is taken: give it id 1");
+          break;
         case ITEM_MAP_SIGN:
           if (PlainInt(it.name, n) && !texts.Has("worldmap", n))
             WcError(d, f, it.line, "world text set \"worldmap\" has no line " + it.name);
@@ -266,6 +275,11 @@ struct Checker {
     for (auto& s : lv.scripts)
       for (size_t i = 0; i < s.lines.size(); ++i) ScriptLine(lv, s.lines[i], s.lineNos[i]);
     WcCheckLevelLinks(lv, d);
+    static const std::vector<std::string> kNone;
+    auto board = texts.sets.find("board"), worldMap = texts.sets.find("worldmap");
+    WcCheckSignsInView(lv, board != texts.sets.end() ? board->second : kNone,
+                       worldMap != texts.sets.end() ? worldMap->second : kNone, tileSizes, d);
+    WcCheckWaterLine(lv, tileSizes, d);
   }
 };
 
@@ -338,8 +352,13 @@ bool WcLoadWorld(const std::string& srcDir, WcWorld& w, WcDiag& d) {
 
 bool WcCheckWorld(const WcWorld& w, WcDiag& d) {
   size_t before = d.errors.size();
-  Checker c{w, d, {}, {}, {}};
+  Checker c{w, d, {}, {}, {}, {}};
   c.files.insert(w.copied.begin(), w.copied.end());
+  for (int kind = 0; kind <= 200; ++kind) {
+    int tw = 0, th = 0;
+    const std::string png = "tile/" + std::to_string(kind) + ".png";
+    if (c.File(png) && PngSize(fs::path(w.src) / png, tw, th)) c.tileSizes[kind] = {tw, th};
+  }
   for (auto& lv : w.levels) c.levels.insert(lv.number);
   LoadTextSets(w, c.texts, d);
 

@@ -178,6 +178,30 @@ bool WcCheckWorld(const WcWorld& w, WcDiag& d);
 // mover path two points or more and every starter of a group a path.
 void WcCheckLevelLinks(const WcLevel& lv, WcDiag& d);
 
+// A rectangle in the game's coordinates, right and bottom exclusive.
+struct WcBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where the game draws the text of a sign at (x, y) that is `chars` long.
+WcBox WcSignTextBox(int x, int y, int chars);
+
+// Every text sign and map sign name of the level (part of WcCheckWorld)
+// reads whole: its text lies inside what the camera can show of its area at
+// 640x480, 800x600 and 1024x768, clear of the walls (tile kind -> picture
+// size) and of the water surface, which are drawn over it; a map sign's name
+// is clear of the hero who stands at the sign. `board` and `worldMap` hold
+// those sets, line n at index n.
+void WcCheckSignsInView(const WcLevel& lv, const std::vector<std::string>& board,
+                        const std::vector<std::string>& worldMap,
+                        const std::map<int, std::pair<int, int>>& tileSizes, WcDiag& d);
+
+// The walls of each area with water (part of WcCheckWorld): no wall's top
+// lies just under the water line while a hero on it stands dry, and no
+// ledge holds a hanging hero under the water line.
+void WcCheckWaterLine(const WcLevel& lv, const std::map<int, std::pair<int, int>>& tileSizes,
+                      WcDiag& d);
+
 // ---------------------------------------------------------------------------
 // Writing.
 // ---------------------------------------------------------------------------
