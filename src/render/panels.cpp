@@ -13,16 +13,13 @@
 #include "frontend/dialogs.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_state.h"
 #include "render/text.h"
 #include "script/script.h"
 #include "script/script_state.h"
 #include "sim/sim.h"
 #include "sim/sim_state.h"
 #include "world/world_state.h"
-
-int PanelSide = 1;
-int PanelSlide = 0;
-int OxidMeterSlide = -10;
 
 namespace {
 

@@ -47,14 +47,6 @@ void DrawScene();
 // bottom and right edges win) and adds the earthquake shake after the clamp.
 void UpdateCamera();
 
-// The hidden hero's eyes: frames since they opened and the frame at which
-// they shut again (the scene's own state).
-extern int EyesBlinkTimer;
-extern int EyesBlinkPeriod;
-// The key icons' animation cell 0..7 and its step (+-0.25; 0.25 at start).
-extern float KeyIconBob;
-extern float KeyIconBobStep;
-
 // The pulse of hidden things this picture: 0.4..0.7 with the eye skill,
 // else 0. DrawScene works it out once at its start.
 extern double SceneEyeAlpha;
@@ -104,12 +96,6 @@ void DrawParticlesPass2();
 // ---------------------------------------------------------------------------
 // HUD panels and talk bubbles (panels.cpp)
 // ---------------------------------------------------------------------------
-// The side panel's side (1 left, -1 right; 1 at start) and how far it has
-// slid in (up to 64); the oxygen meter's slide from the left edge (-10..25).
-// Both keep their state across frames and levels.
-extern int PanelSide;
-extern int PanelSlide;
-extern int OxidMeterSlide;
 // A talk text shows at most this many lines.
 constexpr size_t kMaxTalkLines = 9;
 

@@ -16,10 +16,6 @@
 #include "sim/sim_state.h"
 #include "world/world_state.h"
 
-int EyesBlinkTimer = 0;
-int EyesBlinkPeriod = 0;
-float KeyIconBob = 0.0f;
-float KeyIconBobStep = 0.25f;
 double SceneEyeAlpha = 0.0;
 
 namespace {

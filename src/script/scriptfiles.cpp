@@ -77,7 +77,6 @@ void RunWholeFile(const std::string& path) {
 // otherwise recurse without end (a "know" script that enters an area, a cup
 // script that loads a level, a "draw" script that opens a talk bubble).
 std::vector<std::string> gActiveBinScripts;
-bool gCupScriptsActive = false;
 
 }  // namespace
 
@@ -126,8 +125,8 @@ void RunBinScript(const std::string& name) {
 }
 
 void ApplyCupScripts() {
-  if (gCupScriptsActive) return;
-  gCupScriptsActive = true;
+  if (CupScriptsActive) return;
+  CupScriptsActive = 1;
   MaxOxid = 900;
   DJump = 0;
   Abbyss = 0;
@@ -141,7 +140,7 @@ void ApplyCupScripts() {
   FallMaster = 0;
   for (int i = 1; i <= 25; ++i)
     if (At(Cup, i) != 0) RunWholeFile(CurrentDirectory() + "/cup/" + IntToText(i) + ".sss");
-  gCupScriptsActive = false;
+  CupScriptsActive = 0;
 }
 
 void ShowCutscene(int n) {

@@ -19,8 +19,6 @@
 #include "world/world.h"
 #include "world/world_state.h"
 
-int KnowScriptActive = 0;
-
 // The "know" script runs before the new area is worked out, so it still sees
 // the objects of the area being left. A teleport or a level load from inside
 // it enters an area again; that entry must not start the script once more.

@@ -307,11 +307,9 @@ static void LiveTurn(EType& e, EnemyTurn& turn, EnemyWalk& walk) {
   FireEnemyWeapon(e, turn);
 }
 
-// The leader's step carries over to the next frame, so a follower listed
-// before its leader trails it by one frame rather than never moving.
-static float CarriedLeaderDx = 0;
-static float CarriedLeaderDy = 0;
-
+// The leader's step (CarriedLeaderDx, Dy) carries over to the next frame, so
+// a follower listed before its leader trails it by one frame rather than
+// never moving.
 void ForgetLeaderStep() {
   CarriedLeaderDx = 0;
   CarriedLeaderDy = 0;

@@ -87,9 +87,6 @@ void SetHeroAct(int act, float frame);
 
 // Area entry: makes the hero's area current and rebuilds its live objects.
 void EnterArea();
-// 1 while an area entry runs the world's "know" script; an entry made from
-// inside that script (a teleport, a level load) does not start it again.
-extern int KnowScriptActive;
 
 // Trigger zones.
 void UpdateZones();

@@ -292,8 +292,6 @@ static void ReadLevelFile() {
   ReadLevelContent(r, AfterLevelSection);
 }
 
-int LevelLoadCount = 0;
-
 void LoadLevel(int n) {
   ++LevelLoadCount;
   ForgetResolvedPaths();  // as for a world: the level's files are matched afresh

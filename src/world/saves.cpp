@@ -10,8 +10,6 @@
 #include "world/world.h"
 #include "world/world_state.h"
 
-int WorldProgressRestored = 0;
-
 std::string SlotFolder(int slot) {
   return DataPath.empty() ? "" : DataPath + "save\\save " + IntToText(slot);
 }

@@ -137,11 +137,6 @@ struct SaveCopy {
   std::vector<WSType> WorldStates;  // WorldStateList in list order
 };
 
-// 1 once RestoreWorldProgress has run for the current profile; until then
-// StoreWorldProgress leaves the profile's stored world record alone (the
-// run counters still hold the reset values of SelectSlot).
-extern int WorldProgressRestored;
-
 void EnsureSaveFolder();
 void SelectSlot(int slot);
 void ReadSlotNames();
@@ -268,9 +263,6 @@ bool ReadLevelContent(ByteReader& r, void (*after)(int section, int itemImageSet
 std::string LevelPath(int n);
 
 void LoadLevel(int n);
-// Counts the calls of LoadLevel, so a caller that ran a script can tell
-// whether the level's lists were replaced under it.
-extern int LevelLoadCount;
 void ClearLevelObjects();
 void AddArea(const std::string& name);
 void LoadSubjectImages();

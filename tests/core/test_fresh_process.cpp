@@ -18,20 +18,14 @@
 
 namespace {
 
-// The game's globals kept outside the state tables, by value.
+// The globals kept outside the state tables, by value.
 auto OutsideTheTables() {
-  return std::tuple(WorldProgressRestored, LevelLoadCount, KnowScriptActive, EyesBlinkTimer,
-                    EyesBlinkPeriod, KeyIconBob, KeyIconBobStep, SceneEyeAlpha, PanelSide,
-                    PanelSlide, OxidMeterSlide, UserFolderOverride, RandomSeedFixed,
-                    RandomSeedValue);
+  return std::tuple(SceneEyeAlpha, UserFolderOverride, RandomSeedFixed, RandomSeedValue);
 }
 
 // Everything a test may change in the platform and the game, changed.
 void LeaveEverythingChanged(const std::string& elsewhere) {
   DirtyEverything();
-  WorldProgressRestored = LevelLoadCount = KnowScriptActive = EyesBlinkTimer = kDirtyInt;
-  EyesBlinkPeriod = PanelSide = PanelSlide = OxidMeterSlide = kDirtyInt;
-  KeyIconBob = KeyIconBobStep = kDirtyFloat;
   SceneEyeAlpha = kDirtyFloat;
   UserFolderOverride = "dirty";
   RandomSeedFixed = true;

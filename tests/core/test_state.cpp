@@ -38,9 +38,9 @@ struct StartValue {
 
 // The globals that do not start at 0, 0.0 or "".
 const StartValue kNonZeroStarts[] = {
-    {"CurrentWorld", -1}, {"DrawColorR", 255},       {"DrawColorG", 255},
-    {"DrawColorB", 255},  {"HeroX", 300.0},          {"MaxOxid", 900},
-    {"KungFu", 1},        {"CustomCursorOption", 1}, {"CurrentMusic", -1},
+    {"CurrentWorld", -1}, {"DrawColorR", 255},      {"DrawColorG", 255}, {"DrawColorB", 255},
+    {"HeroX", 300.0},     {"MaxOxid", 900},         {"KungFu", 1},       {"CustomCursorOption", 1},
+    {"CurrentMusic", -1}, {"KeyIconBobStep", 0.25}, {"PanelSide", 1},    {"OxidMeterSlide", -10},
 };
 
 void ExpectProgramStartValues(const StateMap& s) {

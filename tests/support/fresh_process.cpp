@@ -13,12 +13,11 @@
 
 namespace {
 
-// The game's globals that live outside the state tables, so that
-// ResetStartupState leaves them as they are.
+// The globals that live outside the state tables, so that ResetStartupState
+// leaves them as they are: the runner's start-up settings and the scene's
+// per-picture pulse.
 auto OutsideTheTables() {
-  return std::tie(WorldProgressRestored, LevelLoadCount, KnowScriptActive, EyesBlinkTimer,
-                  EyesBlinkPeriod, KeyIconBob, KeyIconBobStep, SceneEyeAlpha, PanelSide, PanelSlide,
-                  OxidMeterSlide, UserFolderOverride, RandomSeedFixed, RandomSeedValue);
+  return std::tie(SceneEyeAlpha, UserFolderOverride, RandomSeedFixed, RandomSeedValue);
 }
 template <class... T>
 std::tuple<T...> ValuesOf(const std::tuple<T&...>& refs) {

@@ -5,8 +5,9 @@
 // its tests use in its constructor or SetUp and need not undo what an
 // earlier test may have left. Platform or game state set up in
 // SetUpTestSuite is undone before each test; set it up per test instead.
-// A game global added outside the state tables is added to
-// OutsideTheTables (fresh_process.cpp) and to its check
+// A game global belongs in its owner's state table, which the reset covers;
+// the few kept outside (the runner's start-up settings) are listed in
+// OutsideTheTables (fresh_process.cpp) and its check
 // (tests/core/test_fresh_process.cpp).
 //
 // Put back: the game's state tables (ResetStartupState) and its few globals
