@@ -24,6 +24,9 @@ struct BenchCase {
   bool (*run)(std::vector<BenchFigure>& out);
 };
 
+// --size: how many times as large a case makes the level it builds itself.
+extern int BenchSizeFactor;
+
 // The routes case (routes.cpp).
 bool Routes(std::vector<BenchFigure>& out);
 

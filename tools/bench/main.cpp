@@ -2,6 +2,8 @@
 //   zalvora-bench            runs every case
 //   zalvora-bench NAME...    runs the named cases
 //   zalvora-bench --list     names the cases
+//   --size N                 makes the cases that build their own level build
+//                            one N times as large (level-load)
 // Each figure prints as one line: name, median, 99th percentile, samples.
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +24,8 @@ std::string BenchBuildDir() {
   const char* dir = std::getenv("ZALVORA_BENCH_BUILD_DIR");
   return dir && *dir ? dir : ZALVORA_BUILD_DIR;
 }
+int BenchSizeFactor = 1;
+
 std::string BenchSourceDir() { return ZALVORA_SOURCE_DIR; }
 std::string BenchHeadlessExe() { return ZALVORA_HEADLESS_EXE; }
 
@@ -112,6 +116,14 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--list") == 0) {
       for (const BenchCase& c : BenchCases()) std::printf("%-14s %s\n", c.name, c.what);
       return 0;
+    }
+    if (std::strcmp(argv[i], "--size") == 0) {
+      BenchSizeFactor = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+      if (BenchSizeFactor < 1 || BenchSizeFactor > 64) {
+        std::fprintf(stderr, "zalvora-bench: --size takes a whole number from 1 to 64\n");
+        return 2;
+      }
+      continue;
     }
     const BenchCase* c = FindCase(argv[i]);
     if (!c) {
