@@ -592,6 +592,63 @@ bool BusyArea(std::vector<BenchFigure>& out) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// chi-glow: the costliest moment of the Caves' Hidden Grotto, the hero glowing
+// from its chi source (the aura: two turned sprites a frame), through the
+// runner, whole frames. The installation's level 1 is the Caves with the
+// hero's start on the chi source, so he glows from the first frame on.
+
+constexpr int kChiGlowFrames = 1200;
+
+// The world folder in dir/world, from its source laid out in dir/src.
+bool LayOutChiGlowWorld(const std::string& dir) {
+  const fs::path src = fs::path(dir) / "src";
+  std::error_code ec;
+  fs::copy(fs::path(BenchSourceDir()) / "data" / "world" / "meadow", src,
+           fs::copy_options::recursive, ec);
+  std::ifstream caves(src / "levels" / "2.txt");
+  std::ofstream level1(src / "levels" / "1.txt", std::ios::trunc);
+  if (ec || !caves || !level1) return false;
+  for (std::string line; std::getline(caves, line);)
+    if (line.rfind("item start ", 0) != 0) level1 << line << "\n";
+  // The grotto is the level's last area: the chi source stands at 290 900.
+  level1 << "item start 290 880\n";
+  level1.close();
+  WcDiag d;
+  if (WcCompileWorld(src.string(), dir + "/world/meadow", d)) return true;
+  for (const std::string& e : d.errors) std::fprintf(stderr, "chi-glow: %s\n", e.c_str());
+  return false;
+}
+
+bool ChiGlowFrame(std::vector<BenchFigure>& out) {
+  BenchTempFolder world, user, install;
+  std::string text;
+  const std::string input = user.Path() + "/name.input";
+  std::ofstream(input) << ShiftInputFrames("5 type Hero\n");  // the name a first run asks for
+  if (!LayOutChiGlowWorld(world.Path()) ||
+      !InstallWithoutLogos(install.Path(), world.Path() + "/world") ||
+      !RunAndCapture(
+          {BenchHeadlessExe(), "--install", install.Path(), "--user", user.Path(), "--start",
+           "--input", input, "--frames", std::to_string(kChiGlowFrames + kEmptyLogoShowFrames),
+           "--bench", "--dump", user.Path() + "/dump.json"},
+          &text)) {
+    std::fprintf(stderr, "chi-glow: the grotto's installation or its run failed\n");
+    return false;
+  }
+  std::ifstream dumped(user.Path() + "/dump.json");
+  std::stringstream dump;
+  dump << dumped.rdbuf();
+  const RunFigures f = ParseBench(text, 1);
+  if (dump.str().find("\"ChiGlow\": 10,") == std::string::npos || f.busiestFrames == 0) {
+    std::fprintf(stderr, "chi-glow: the hero did not glow in the grotto\n");
+    return false;
+  }
+  BenchFigure figure{"chi-glow-frame", "us",           {}, true, f.busiestMedian,
+                     f.busiestP99,     f.busiestFrames};
+  out.push_back(figure);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<BenchCase>& BenchCases() {
@@ -614,6 +671,10 @@ const std::vector<BenchCase>& BenchCases() {
        "game-frame update in the Caves with 6 mover groups of 40 walls, 30 bags, rain and snow 200 "
        "(us)",
        BusyArea},
+      {"chi-glow",
+       "zalvora-headless --start with the hero glowing on the Hidden Grotto's chi source: whole "
+       "frame (us)",
+       ChiGlowFrame},
       {"routes",
        "the demo world's routes, level after level on one profile: whole frame and busiest area "
        "of each (us), peak memory, start-up to the title",

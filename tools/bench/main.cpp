@@ -38,9 +38,10 @@ BenchTempFolder::~BenchTempFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
-bool InstallWithoutLogos(const std::string& dir) {
+bool InstallWithoutLogos(const std::string& dir, const std::string& world) {
   for (const char* part : {"world", "lang", "cup"}) {
-    const std::string from = BenchBuildDir() + "/" + part;
+    const std::string from =
+        part == std::string("world") && !world.empty() ? world : BenchBuildDir() + "/" + part;
     if (symlink(from.c_str(), (dir + "/" + part).c_str()) != 0) return false;
   }
   return mkdir((dir + "/logo").c_str(), 0755) == 0;
