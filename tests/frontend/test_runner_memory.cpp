@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "frontend/runner_fixture.h"
@@ -21,9 +22,33 @@ double PeakAfter(RunnerUser& r, int frames) {
   return at == std::string::npos ? 0 : std::atof(out.c_str() + at + 13);
 }
 
+// The sanitizer build's allocator holds freed memory back for a while (its
+// quarantine): no growth of the runner's own, so it is turned off for the
+// runs measured here, and the variable put back after.
+class NoQuarantineForChildren {
+ public:
+  NoQuarantineForChildren() {
+    if (const char* v = std::getenv("ASAN_OPTIONS")) old_ = v;
+    const std::string add = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+    setenv("ASAN_OPTIONS", (old_ ? *old_ + ":" + add : add).c_str(), 1);
+  }
+  ~NoQuarantineForChildren() {
+    if (old_)
+      setenv("ASAN_OPTIONS", old_->c_str(), 1);
+    else
+      unsetenv("ASAN_OPTIONS");
+  }
+  NoQuarantineForChildren(const NoQuarantineForChildren&) = delete;
+  NoQuarantineForChildren& operator=(const NoQuarantineForChildren&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
 // Nine times the frames: keeping 24 bytes a frame would add a megabyte and
 // more (and the vectors' growth more again).
 TEST(RunnerMemory, PeakMemoryStaysFlatOverTheFramesWithoutTheBench) {
+  NoQuarantineForChildren sanitizerQuarantineOff;
   RunnerUser r{0};
   const double shortRun = PeakAfter(r, 5000);
   const double longRun = PeakAfter(r, 45000);
