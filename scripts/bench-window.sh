@@ -3,10 +3,11 @@
 # of its own (Xvfb, 1024x768, 24 bits), the game as built, a fresh home, the
 # name typed and Play chosen through the keyboard (xdotool).
 #
-# For each scene (the title; standing where level 1 starts; standing in the
-# busiest demo area, the Caves' Hidden Grotto by the routes' figures, reached
-# through an installation of its own whose level 1 is the Caves with the
-# hero's start moved into the grotto) it reports:
+# For each scene (the title; standing where level 1 starts; glowing with chi
+# in the Caves' Hidden Grotto, the costliest moment of the busiest demo area:
+# the aura is two turned sprites a frame, reached through an installation of
+# its own whose level 1 is the Caves with the hero's start on the grotto's
+# chi source) it reports:
 #   cpu-ms-per-frame  CPU time of the game process (all its threads) over
 #                     SECONDS_PER_RUN seconds, divided by the frames it presented in
 #                     that time
@@ -15,7 +16,10 @@
 #   peak-rss-mib      the process's peak resident memory (VmHWM)
 #   threads           threads of the process at the end
 # Presents are counted by a small preloaded library compiled here, which
-# wraps SDL_RenderPresent; the game itself is not changed. The scenes run
+# wraps SDL_RenderPresent; the game itself is not changed. The same library
+# tells what the screen shows, coarsely, until the logo show is over: the
+# name is typed as soon as the screen shows the name dialog as the headless
+# runner draws it. The scenes run
 # interleaved (title, level, title, level, ...) RUNS times, so a change in
 # the machine's load shows in both; the summary gives the median and the
 # worst of the runs. Then the headless runner replays the hero-walk input
@@ -23,7 +27,7 @@
 #
 # usage: scripts/bench-window.sh [BUILD_DIR]
 #   RUNS=3 SECONDS_PER_RUN=20   runs per scene and seconds measured per run
-#   LOGO_WAIT=12   seconds the logo show is given before the name is typed
+#   LOGO_TIMEOUT=60   the longest wait, in seconds, for the name dialog
 #   RENDERER=software   the value of SDL_RENDER_DRIVER for the game
 #                       ("" leaves the game's own choice)
 set -uo pipefail
@@ -64,16 +68,53 @@ cat >"$WORK/present.c" <<'EOF'
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
+int SDL_GetRendererOutputSize(void* renderer, int* w, int* h);
+int SDL_RenderReadPixels(void* renderer, const void* rect, unsigned format, void* pixels,
+                         int pitch);
+#define ARGB8888 0x16362004u
+enum { COLS = 16, ROWS = 12 };
 static long long Ns(clockid_t c) {
   struct timespec t;
   clock_gettime(c, &t);
   return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+/* What the screen shows, coarsely: the mean grey of each cell of a 16 x 12
+   grid over the frame about to be presented, rewritten in place; only until
+   the file BENCH_SCREEN_STOP exists, so that measured frames pay nothing. */
+static void LogScreen(void* renderer) {
+  static int fd = -1;
+  const char* path = getenv("BENCH_SCREEN_LOG");
+  const char* stop = getenv("BENCH_SCREEN_STOP");
+  if (!path || (stop && access(stop, F_OK) == 0)) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  unsigned* px = malloc((size_t)w * h * 4);
+  if (!px) return;
+  if (SDL_RenderReadPixels(renderer, NULL, ARGB8888, px, w * 4) == 0) {
+    long long sum[COLS * ROWS] = {0}, count[COLS * ROWS] = {0};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        unsigned v = px[(size_t)y * w + x];
+        int cell = (y * ROWS / h) * COLS + x * COLS / w;
+        sum[cell] += ((v >> 16 & 255) + (v >> 8 & 255) + (v & 255)) / 3;
+        ++count[cell];
+      }
+    char line[COLS * ROWS * 4 + 16];
+    int n = snprintf(line, sizeof line, "screen");
+    for (int c = 0; c < COLS * ROWS; ++c)
+      n += snprintf(line + n, sizeof line - n, " %3lld", count[c] ? sum[c] / count[c] : 0);
+    line[n++] = '\n';
+    if (fd < 0) fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0 && pwrite(fd, line, n, 0) < 0) fd = -1;
+  }
+  free(px);
 }
 void SDL_RenderPresent(void* renderer) {
   static void (*real)(void*);
   static long long frames;
   static int fd = -1;
   if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+  if (frames % 5 == 0) LogScreen(renderer);
   real(renderer);
   ++frames;
   char line[96];
@@ -92,16 +133,36 @@ void SDL_RenderPresent(void* renderer) {
 EOF
 cc -O2 -shared -fPIC -o "$WORK/present.so" "$WORK/present.c" -ldl || exit 2
 
-# The busiest area's installation: the demo world compiled with the Caves as
-# level 1, the start moved into the last area (the grotto), and the game
-# beside it (the game's installation is its own folder).
-BUSY=$WORK/busiest
-mkdir -p "$BUSY/world" && cp -r "$ROOT/data/world/meadow" "$WORK/busiest-src" &&
-  sed '/^item start /d' "$WORK/busiest-src/levels/2.txt" >"$WORK/busiest-src/levels/1.txt" &&
-  echo "item start 230 880" >>"$WORK/busiest-src/levels/1.txt" &&
-  "$BUILD/zalvora-worldc" "$WORK/busiest-src" "$BUSY/world/meadow" >/dev/null &&
-  cp "$GAME" "$BUSY/zalvora" && for part in lang cup logo; do ln -s "$BUILD/$part" "$BUSY/$part"; done ||
-  { echo "bench-window: cannot lay out the busiest area's installation" >&2; exit 2; }
+# The glow's installation: the demo world compiled with the Caves as level 1,
+# the start moved onto the chi source (290 900) of the last area, the grotto,
+# and the game beside it (the game's installation is its own folder).
+GLOW=$WORK/glow
+mkdir -p "$GLOW/world" && cp -r "$ROOT/data/world/meadow" "$WORK/glow-src" &&
+  sed '/^item start /d' "$WORK/glow-src/levels/2.txt" >"$WORK/glow-src/levels/1.txt" &&
+  echo "item start 290 880" >>"$WORK/glow-src/levels/1.txt" &&
+  "$BUILD/zalvora-worldc" "$WORK/glow-src" "$GLOW/world/meadow" >/dev/null &&
+  cp "$GAME" "$GLOW/zalvora" && for part in lang cup logo; do ln -s "$BUILD/$part" "$GLOW/$part"; done ||
+  { echo "bench-window: cannot lay out the glow's installation" >&2; exit 2; }
+
+# The name dialog of a first run as the headless runner shows it once the
+# logo show is over (its frames are virtual: the show passes in a moment).
+NAME_DIALOG=$WORK/name-dialog.screen
+mkdir -p "$WORK/dialog-user"
+[[ -x $HEADLESS ]] &&
+  BENCH_SCREEN_LOG=$NAME_DIALOG LD_PRELOAD="$WORK/present.so" "$HEADLESS" --install "$BUILD" \
+    --user "$WORK/dialog-user" --frames 3000 >/dev/null 2>&1
+[[ -s $NAME_DIALOG ]] || { echo "bench-window: no picture of the name dialog from $HEADLESS" >&2; exit 2; }
+
+# True when the window's screen is the name dialog's: each cell's grey
+# within 24 of the runner's, 3 on average (the caret blinks, the title
+# waves).
+shows_name_dialog() {
+  [[ -s $WORK/screen.log ]] && awk 'NR == FNR { for (i = 2; i <= NF; ++i) ref[i] = $i; n = NF; next }
+    { if (NF != n || $1 != "screen") exit 1
+      sum = 0; worst = 0
+      for (i = 2; i <= NF; ++i) { d = $i - ref[i]; if (d < 0) d = -d; sum += d; if (d > worst) worst = d }
+      exit !(sum / (n - 1) <= 3 && worst <= 24) }' "$NAME_DIALOG" "$WORK/screen.log"
+}
 
 now_ns() { date +%s%N; }
 # "FRAMES CPU_NS" from the present log.
@@ -128,16 +189,17 @@ stop() {
 # One run of one scene; prints "cpu-ms fps first-s rss-mib threads".
 run_scene() {
   local scene=$1 game=$GAME
-  [[ $scene == busiest ]] && game=$BUSY/zalvora
+  [[ $scene == glow ]] && game=$GLOW/zalvora
   start_server
   local home=$WORK/home
-  rm -rf "$home" "$WORK/present.log"
+  rm -rf "$home" "$WORK/present.log" "$WORK/screen.log" "$WORK/screen.stop"
   mkdir -p "$home"
   local launch
   launch=$(now_ns)
   env -u APPDATA DISPLAY="$DISPLAY_NAME" HOME="$home" XDG_DATA_HOME="$home/share" \
     SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$RENDERER" \
     BENCH_PRESENT_LOG="$WORK/present.log" LD_PRELOAD="$WORK/present.so" \
+    BENCH_SCREEN_LOG="$WORK/screen.log" BENCH_SCREEN_STOP="$WORK/screen.stop" \
     "$game" >"$WORK/game.out" 2>&1 &
   GAMEPID=$!
   local window
@@ -150,8 +212,18 @@ run_scene() {
   at=$(sed -n 's/^first 0*\([0-9]*\) *$/\1/p' "$WORK/present.log" 2>/dev/null)
   [[ -n $at ]] && first=$(awk -v a="$at" -v l="$launch" 'BEGIN { printf "%.3f", (a - l) / 1e9 }')
   if [[ -n $window ]]; then
-    # The logo show first: each logo holds for five seconds unless confirmed.
-    sleep "${LOGO_WAIT:-12}"
+    # The logo show first (each logo holds for five seconds unless
+    # confirmed), until the screen shows the name dialog.
+    local waited=0
+    until shows_name_dialog; do
+      if ((waited++ > ${LOGO_TIMEOUT:-60} * 10)); then
+        echo "bench-window: the name dialog did not show in ${LOGO_TIMEOUT:-60} s" >&2
+        break
+      fi
+      sleep 0.1
+    done
+    touch "$WORK/screen.stop"
+    sleep 0.5
     # A first run asks for the player's name; then the title. SDL may have
     # replaced its first window by then: the newest one is the game's.
     window=$(DISPLAY=$DISPLAY_NAME xdotool search --name Zalvora | tail -n1)
@@ -197,7 +269,7 @@ echo "  Xvfb 1024x768x24, SDL_RENDER_DRIVER=${RENDERER:-unset}, $RUNS runs per s
 echo "  $MEASURE s measured per run after the scene settled, scenes interleaved"
 declare -A results
 for run in $(seq "$RUNS"); do
-  for scene in title level busiest; do
+  for scene in title level glow; do
     line=$(run_scene "$scene")
     results[$scene]+="$line"$'\n'
     read -r cpu fps first rss threads <<<"$line"
@@ -206,7 +278,7 @@ for run in $(seq "$RUNS"); do
   done
 done
 echo "summary (median, worst of $RUNS):"
-for scene in title level busiest; do
+for scene in title level glow; do
   data=${results[$scene]}
   read -r cpuM cpuW <<<"$(median_and_worst 1 <<<"$data")"
   read -r fpsM _ <<<"$(median_and_worst 2 <<<"$data")"

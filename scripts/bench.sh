@@ -3,7 +3,8 @@
 # prints the speed figures: each as its median and 99th percentile over its
 # samples. The figures of zalvora-bench come first (all its cases, or only
 # those named: scripts/bench.sh hero-walk script-blocks; zalvora-bench --list
-# names them), then those of every other scripts/bench-*.sh (such as
+# names them; scripts/bench.sh --size 8 level-load loads a level eight times
+# the size), then those of every other scripts/bench-*.sh (such as
 # bench-window.sh), each run with the build folder as its argument.
 set -euo pipefail
 cd "$(dirname "$0")/.."

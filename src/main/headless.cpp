@@ -47,6 +47,7 @@ struct RunnerOptions {
   std::string events;
   std::string trace;
   bool bench = false;
+  bool memory = false;
 };
 
 RunnerOptions gOpt;
@@ -79,7 +80,8 @@ double MsSince(Clock::time_point a, Clock::time_point b) {
 const char kUsage[] =
     "usage: zalvora-headless [--install DIR] [--user DIR] [--frames N] [--input FILE]\n"
     "                        [--seed N] [--start] [--shot FRAME=FILE.png]...\n"
-    "                        [--dump FILE.json] [--events FILE] [--trace FILE] [--bench]\n";
+    "                        [--dump FILE.json] [--events FILE] [--trace FILE] [--bench]\n"
+    "                        [--memory]\n";
 
 [[noreturn]] void Usage(const char* why) {
   std::fprintf(stderr, "zalvora-headless: %s\n%s", why, kUsage);
@@ -130,6 +132,8 @@ void ParseArgs(int argc, char** argv) {
       gOpt.trace = value();
     } else if (a == "--bench") {
       gOpt.bench = true;
+    } else if (a == "--memory") {
+      gOpt.memory = true;
     } else if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       std::exit(0);
@@ -290,6 +294,26 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(i, v.size() - 1)];
 }
 
+// The figures of --bench: each frame's times are kept only when they are
+// asked for, so that a long run without it keeps nothing per frame.
+void PrintTimings() {
+  std::printf("first-frame-ms %.3f\n", gFirstFrameMs);
+  std::printf("startup-ms %.3f\n", gStartupMs);
+  std::printf("startup-without-logo-wait-ms %.3f\n", gStartupMs - gLogoWaitMs);
+  std::printf("update-us median %.1f p99 %.1f\n", Percentile(gUpdateUs, 0.5),
+              Percentile(gUpdateUs, 0.99));
+  std::printf("draw-us median %.1f p99 %.1f\n", Percentile(gDrawUs, 0.5),
+              Percentile(gDrawUs, 0.99));
+  std::printf("frame-us median %.1f p99 %.1f\n", Percentile(gFrameUs, 0.5),
+              Percentile(gFrameUs, 0.99));
+  for (const auto& [level, us] : gLevelFrameUs)
+    std::printf("level %d frames %zu frame-us median %.1f p99 %.1f\n", level, us.size(),
+                Percentile(us, 0.5), Percentile(us, 0.99));
+  for (const auto& [where, us] : gAreaFrameUs)
+    std::printf("area %s frames %zu frame-us median %.1f p99 %.1f\n", where.c_str(), us.size(),
+                Percentile(us, 0.5), Percentile(us, 0.99));
+}
+
 void WriteOutputs() {
   if (gOutputsWritten) return;
   gOutputsWritten = true;
@@ -306,25 +330,11 @@ void WriteOutputs() {
     if (!WriteFileAtomic(gOpt.dump, out.data(), out.size()))
       std::fprintf(stderr, "zalvora-headless: cannot write %s\n", gOpt.dump.c_str());
   }
-  if (gOpt.bench) {
+  if (gOpt.bench || gOpt.memory) {
     struct rusage ru {};
     getrusage(RUSAGE_SELF, &ru);
     std::printf("frames %lld\n", static_cast<long long>(FrameCount()));
-    std::printf("first-frame-ms %.3f\n", gFirstFrameMs);
-    std::printf("startup-ms %.3f\n", gStartupMs);
-    std::printf("startup-without-logo-wait-ms %.3f\n", gStartupMs - gLogoWaitMs);
-    std::printf("update-us median %.1f p99 %.1f\n", Percentile(gUpdateUs, 0.5),
-                Percentile(gUpdateUs, 0.99));
-    std::printf("draw-us median %.1f p99 %.1f\n", Percentile(gDrawUs, 0.5),
-                Percentile(gDrawUs, 0.99));
-    std::printf("frame-us median %.1f p99 %.1f\n", Percentile(gFrameUs, 0.5),
-                Percentile(gFrameUs, 0.99));
-    for (const auto& [level, us] : gLevelFrameUs)
-      std::printf("level %d frames %zu frame-us median %.1f p99 %.1f\n", level, us.size(),
-                  Percentile(us, 0.5), Percentile(us, 0.99));
-    for (const auto& [where, us] : gAreaFrameUs)
-      std::printf("area %s frames %zu frame-us median %.1f p99 %.1f\n", where.c_str(), us.size(),
-                  Percentile(us, 0.5), Percentile(us, 0.99));
+    if (gOpt.bench) PrintTimings();
     std::printf("peak-rss-mib %.1f\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
     std::fflush(stdout);
   }
@@ -334,24 +344,24 @@ void WriteOutputs() {
   gTraceFile = nullptr;
 }
 
+// One frame's update, draw and whole times, and the whole frame under its
+// level and area while a level is played.
+void KeepFrameTimes(Clock::time_point now) {
+  const Clock::time_point drawn = gDrawMarked ? gDrawMark : now;
+  gUpdateUs.push_back(MsSince(gFrameStart, drawn) * 1000.0);
+  gDrawUs.push_back(MsSince(drawn, now) * 1000.0);
+  gFrameUs.push_back(gUpdateUs.back() + gDrawUs.back());
+  if (ScreenMode != "game") return;
+  gAreaFrameUs[std::to_string(Level) + "/" + std::to_string(CurrentArea)].push_back(
+      gFrameUs.back());
+  gLevelFrameUs[Level].push_back(gFrameUs.back());
+}
+
 void OnFrame(int64_t frame) {
   Clock::time_point now = Clock::now();
   if (gFirstFrameMs < 0) gFirstFrameMs = MsSince(gLaunch, now);
-  if (gDrawMarked) {
-    gUpdateUs.push_back(MsSince(gFrameStart, gDrawMark) * 1000.0);
-    gDrawUs.push_back(MsSince(gDrawMark, now) * 1000.0);
-  } else {
-    gUpdateUs.push_back(MsSince(gFrameStart, now) * 1000.0);
-    gDrawUs.push_back(0);
-  }
-  gFrameUs.push_back(gUpdateUs.back() + gDrawUs.back());
+  if (gOpt.bench) KeepFrameTimes(now);
   gDrawMarked = false;
-  const bool playing = ScreenMode == "game";
-  if (gOpt.bench && playing) {
-    gAreaFrameUs[std::to_string(Level) + "/" + std::to_string(CurrentArea)].push_back(
-        gFrameUs.back());
-    gLevelFrameUs[Level].push_back(gFrameUs.back());
-  }
   if (gTraceFile)
     std::fprintf(gTraceFile, "%lld %s %d %d %.1f %.1f\n", static_cast<long long>(frame),
                  ScreenMode.c_str(), Level, CurrentArea, HeroX, HeroY);

@@ -81,6 +81,21 @@ class TList {
     return false;
   }
   bool Remove(const Ptr& v) { return Remove(v.get()); }
+  // Removes every record the test holds for, in one walk (Remove searches
+  // from the front each time). Returns how many went.
+  template <class Test>
+  int RemoveIf(Test&& test) {
+    int removed = 0;
+    for (auto n = head_->next; n != head_;) {
+      auto next = n->next;
+      if (n->value && test(*n->value)) {
+        Unlink(n);
+        ++removed;
+      }
+      n = std::move(next);
+    }
+    return removed;
+  }
 
   void Clear() {
     while (head_->next != head_) Unlink(head_->next);
@@ -284,7 +299,7 @@ double CeilReal(double v);
 double FloorReal(double v);
 double AbsReal(double v);
 int AbsInt(int v);
-int NegInt(int v);  // -v, the most negative value giving the most positive
+int NegInt(int v);         // -v, the most negative value giving the most positive
 double SgnReal(double v);  // -1, 0 or 1
 int SgnInt(int v);
 double RealMod(double a, double b);  // sign of the dividend; b == 0 gives 0

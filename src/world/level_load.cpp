@@ -153,38 +153,6 @@ void LoadLevelMedia() {
   DrawLoadProgress(75);
 }
 
-static bool FitsInContainer(int kind) {
-  return kind == ITEM_LIFE || kind == ITEM_TICKET ||
-         (kind >= ITEM_COIN_FIRST && kind <= ITEM_KEY) || kind == ITEM_SCRIPT;
-}
-
-static bool IsContainer(int kind) {
-  return kind == ITEM_PRIZE_BOX || kind == ITEM_SPRING_BOX || kind == ITEM_BUMPER ||
-         kind == ITEM_SHOP;
-}
-
-// What a container holds: the item kind, keys and script items by their id.
-static int ContentCode(const RIType& item) {
-  if (item.tip != ITEM_KEY && item.tip != ITEM_SCRIPT) return item.tip;
-  int64_t code = static_cast<int64_t>(item.tip) + item.id;
-  return static_cast<int>(std::clamp<int64_t>(code, INT_MIN, INT_MAX));
-}
-
-void PutItemsInContainers() {
-  for (const auto& a : ItemTemplates) {
-    if (!FitsInContainer(a->tip)) continue;
-    bool moved = false;
-    for (const auto& b : ItemTemplates) {
-      if (!IsContainer(b->tip)) continue;
-      if (!BoxesOverlap(HeroBoxImage, a->x, a->y, HeroBoxImage, b->x, b->y, 8)) continue;
-      b->trig2 = ContentCode(*a);
-      moved = true;
-    }
-    if (moved) ItemTemplates.Remove(a);
-  }
-  EnterArea();
-}
-
 void CountQuestTargets() {
   QuestMode = 0;
   Fairy = 0;

@@ -206,9 +206,13 @@ static bool ReadAreas(ByteReader& r, int*) {
   AreaList.Append(first);
   // The end of the data still reads as one empty last name; a count that
   // goes on beyond it belongs to a damaged file, and is not followed into
-  // millions of empty areas.
+  // millions of empty areas. Nor is a list longer than the level can reach:
+  // no position in a level file lies beyond the area of the least x, so the
+  // names after that area's are not read (an empty name is one byte of the
+  // file, and a whole record in memory).
+  static const int kLastReachableArea = AreaAt(INT_MIN);
   bool pastEnd = false;
-  for (int i = 1; i < count; ++i) {
+  for (int i = 1; i < count && i < kLastReachableArea; ++i) {
     if (BytesLeft(r) == 0) {
       if (pastEnd) return false;
       pastEnd = true;

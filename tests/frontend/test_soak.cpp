@@ -65,7 +65,7 @@ SoakResult Soak(RunnerUser& r, const std::string& head, unsigned seed, int from,
     const std::string input =
         (first ? head : "") + RandomInputScript(seed, first ? from : 120, left,
                                                 std::getenv("ZALVORA_SOAK_PLAY_ONLY") == nullptr);
-    EXPECT_EQ(r.Run(input, "--seed " + std::to_string(seed) + " --bench --frames " +
+    EXPECT_EQ(r.Run(input, "--seed " + std::to_string(seed) + " --memory --frames " +
                                std::to_string(left) + " " + (first ? args : "--start")),
               0);
     const int ran = std::atoi(r.Dump("frames").c_str());

@@ -357,6 +357,86 @@ TEST_F(BitmapTextTest, OtherStylesDrawNothingAndThePulseRestoresTheAlpha) {
   EXPECT_DOUBLE_EQ(GetDrawAlpha(), 0.3);
 }
 
+// Every glyph of a line drawn, each at its own place: what the line shows.
+void EveryGlyphDrawn(const std::string& text, double x, double y, int spacing, int style) {
+  const double n = static_cast<double>(text.size()), step = spacing, t = TimeMs();
+  const double saved = GetDrawAlpha();
+  for (size_t k = 0; k < text.size(); ++k) {
+    const int g = GlyphCell(static_cast<unsigned char>(text[k]));
+    const double i = static_cast<double>(k + 1);
+    if (g == 0) continue;
+    if (style == 0) DrawImageCell(FontImage, x - n * step * 0.5 + i * step, y, g);
+    if (style == 1)
+      DrawImageCell(FontImage, x - n * step * 0.5 + i * step, y - 2 * SinDeg(i * 90 - t * 0.5), g);
+    if (style == 2) DrawImageCell(SmallFontImage, x - n * step * 0.5 + i * step, y, g);
+    if (style == 4) {
+      SetDrawAlpha(SinDeg(i * 40 - t * 0.8) + 1.55);
+      DrawImageCell(FontImage, x - step + i * step - (n * step * 0.5 - step * 0.5), y, g);
+    }
+  }
+  SetDrawAlpha(saved);
+}
+
+// A line far wider than the canvas shows, pixel for pixel, what drawing
+// every one of its glyphs shows: at each edge, scaled, mirrored, turned,
+// spaced backwards or not at all, in every style.
+TEST_F(BitmapTextTest, ALongLineShowsWhatEveryGlyphDrawnWouldShow) {
+  std::string text;
+  while (text.size() < 3000) text += "The 50 GLYPHS: a-z, 0-9 and -!</.,:%$'+= ~ ";
+  text.resize(3000);
+  TextSections.Clear();
+  AddSet(TextSections, "long", {{1, text}});
+  // Glyph k stands at x + (k - 1499) * spacing (style 4: half a spacing to
+  // the left). The places are picked so that a glyph spaced wider than the
+  // glyphs overlap lies across an edge, where nothing else covers it.
+  struct Row {
+    const char* what;
+    int style;
+    double x;
+    int spacing;
+    double sx, sy, turn;
+    int blend;
+    bool shown;
+  } rows[] = {
+      {"centred", 0, 330, 40, 1, 1, 0, BLEND_MASK, true},  // glyphs at 10 and 650
+      {"its first glyph across the right edge", 0, 60610, 40, 1, 1, 0, BLEND_MASK, true},
+      {"its last glyph across the left edge", 0, -59990, 40, 1, 1, 0, BLEND_MASK, true},
+      {"wholly off to the left", 0, -60017, 40, 1, 1, 0, BLEND_MASK, false},
+      {"a half-pixel place", 0, 330.5, 40, 1, 1, 0, BLEND_MASK, true},
+      {"the wave", 1, 330, 40, 1, 1, 0, BLEND_MASK, true},
+      {"the small font", 2, 335, 20, 1, 1, 0, BLEND_MASK, true},       // a glyph at -5
+      {"the pulse, blended", 4, 330, 40, 1, 1, 0, BLEND_ALPHA, true},  // at -10
+      {"spaced backwards", 0, 330, -40, 1, 1, 0, BLEND_MASK, true},
+      {"all at one place", 0, 620, 0, 1, 1, 0, BLEND_ALPHA, true},
+      {"scaled up", 0, 325, 90, 2.5, 2.5, 0, BLEND_MASK, true},  // 80 wide, at -35
+      {"mirrored", 0, 330, 40, -1, 1, 0, BLEND_MASK, true},
+      {"turned", 0, 342, 45, 1, 1, 33, BLEND_MASK, true},  // at -18, 22 wide each side
+      {"turned and scaled", 0, 100, 30, 1.5, 0.5, 200, BLEND_MASK, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetDrawScale(r.sx, r.sy);
+    SetDrawRotation(r.turn);
+    SetBlendMode(r.blend);
+    SetDrawAlpha(0.6);
+    Clear();
+    EveryGlyphDrawn(text, r.x, 100, r.spacing, r.style);
+    std::vector<uint8_t> want, got;
+    int w = 0, h = 0;
+    ASSERT_TRUE(ReadCanvas(&want, &w, &h));
+    Clear();
+    DrawBitmapText(1, "long", static_cast<float>(r.x), 100, r.spacing, r.style);
+    ASSERT_TRUE(ReadCanvas(&got, &w, &h));
+    EXPECT_TRUE(want == got);
+    EXPECT_DOUBLE_EQ(GetDrawAlpha(), 0.6);
+    EXPECT_EQ(LitPixels() > 0, r.shown);
+  }
+  SetDrawScale(1, 1);
+  SetDrawRotation(0);
+  SetBlendMode(BLEND_MASK);
+  TextSections.Clear();
+}
+
 // ---------------------------------------------------------------------------
 // Text services
 // ---------------------------------------------------------------------------

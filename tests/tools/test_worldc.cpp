@@ -441,6 +441,20 @@ TEST(WorldcChecks, BrokenLinksAreRefusedAtTheirLine) {
   }
 }
 
+// A script number past the int range is no level the compiler can look for:
+// it is written as it stands, for the game to evaluate as any other value.
+TEST(WorldcChecks, ScriptNumbersPastTheIntRangeArePassedOn) {
+  for (const char* word : {"load-lvl 9999999999", "hero-tele -99999999999"}) {
+    TempFolder t;
+    WriteFixture(t, {{"levels/1.txt", std::string("item start 100 880\narea name=A\n"
+                                                  "script s\n") +
+                                          word + "\nend\n"}});
+    WcDiag d;
+    EXPECT_TRUE(WcCompileWorld(t / "src", t / "out", d)) << word << "\n" << Joined(d.errors);
+    EXPECT_NE(Slurp(t / "out/level/1.lvl").find(word), std::string::npos) << word;
+  }
+}
+
 // The same links, each whole, including twins and targets in other areas.
 TEST(WorldcChecks, IntactLinksPass) {
   TempFolder t;
@@ -491,6 +505,9 @@ TEST(WorldcChecks, WorldAndMapFaults) {
       {"level source with a bad name",
        {{"levels/one.txt", level}},
        "levels/one.txt: a level source"},
+      {"level source numbered past the int range",
+       {{"levels/9999999999.txt", level}},
+       "levels/9999999999.txt: a level source"},
       {"text set file missing",
        {{"lang/id.sss", "board\nsigns\n"}},
        "lang/id.sss:2: text set \"signs\" has no file"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/core_state.h"
 #include "core/helpers.h"
@@ -13,6 +14,7 @@
 #include "sim/sim.h"
 #include "sim/sim_fixtures.h"
 #include "sim/sim_state.h"
+#include "support/records.h"
 #include "world/level_fixture.h"
 #include "world/world.h"
 #include "world/world_state.h"
@@ -116,6 +118,72 @@ TEST_F(LevelLoad, ItemsGoIntoEveryContainerTheyLieOn) {
   EXPECT_EQ(got[4].substr(0, 2), "8:");
   EXPECT_EQ(got[5].substr(0, 3), "27:");
   EXPECT_EQ(got[6], "7:0");
+}
+
+// Seeded crowds of items and containers, many of them overlapping and many
+// exactly edge to edge, against the plain rule: every item that fits, in
+// list order, against every container; each container it touches takes it
+// and it leaves the list. Hero boxes of several sizes, down to none at all.
+TEST_F(LevelLoad, ContainersAreFilledAsEveryItemAgainstEveryContainerWould) {
+  const int fits[] = {11, 12, 26, 30, 35, 39, 53};
+  const int containers[] = {8, 17, 24, 43};
+  struct Row {
+    int boxW, boxH;  // 0: no hero box
+    int spread;      // positions over [-spread, spread) on a 3-pixel lattice
+  } rows[] = {{26, 56, 400}, {26, 56, 1500}, {8, 8, 60}, {9, 30, 90}, {5, 5, 60}, {0, 0, 60}};
+  for (const Row& row : rows) {
+    const std::string what = IntToText(row.boxW) + "x" + IntToText(row.boxH);
+    if (row.boxW > 0) {
+      tmp_.Write("hero_box.png", MakePng(row.boxW, row.boxH));
+      HeroBoxImage = LoadImageFile("hero_box.png");
+    } else {
+      HeroBoxImage = nullptr;
+    }
+    std::mt19937 rng(static_cast<uint32_t>(row.boxW * 1000 + row.spread));
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    ItemTemplates.Clear();
+    for (int i = 0; i < 600; ++i) {
+      const int sort = pick(10);
+      const int tip = sort < 5 ? fits[pick(7)] : sort < 9 ? containers[pick(4)] : 7;
+      Add(ItemTemplates, {.x = 3 * (pick(2 * row.spread / 3) - row.spread / 3),
+                          .y = 3 * (pick(2 * row.spread / 3) - row.spread / 3),
+                          .tip = tip,
+                          .id = pick(5),
+                          .trig2 = 1000 + i});
+    }
+    // The plain rule on copies, in list order.
+    std::vector<RIType> want;
+    for (const auto& t : ItemTemplates) want.push_back(*t);
+    std::vector<bool> gone(want.size(), false);
+    for (size_t a = 0; a < want.size(); ++a) {
+      const int kind = want[a].tip;
+      if (!(kind == 11 || kind == 12 || (kind >= 26 && kind <= 39) || kind == 53)) continue;
+      for (RIType& b : want) {
+        if (!(b.tip == 8 || b.tip == 17 || b.tip == 24 || b.tip == 43)) continue;
+        if (!BoxesOverlap(HeroBoxImage, want[a].x, want[a].y, HeroBoxImage, b.x, b.y, 8)) continue;
+        b.trig2 = kind == 39 || kind == 53 ? kind + want[a].id : kind;
+        gone[a] = true;
+      }
+    }
+    PutItemsInContainers();
+    std::vector<std::string> got, expected;
+    for (const auto& t : ItemTemplates)
+      got.push_back(IntToText(t->x) + "," + IntToText(t->y) + " " + IntToText(t->tip) + ":" +
+                    IntToText(t->trig2));
+    int filled = 0;
+    for (size_t k = 0; k < want.size(); ++k) {
+      if (gone[k]) continue;
+      const RIType& t = want[k];
+      expected.push_back(IntToText(t.x) + "," + IntToText(t.y) + " " + IntToText(t.tip) + ":" +
+                         IntToText(t.trig2));
+      filled += t.trig2 < 1000;
+    }
+    EXPECT_EQ(got, expected) << what;
+    // The crowds are what they are meant to be: the usual box fills many
+    // containers, the smallest some, one below the margin and none nothing.
+    EXPECT_TRUE(row.boxW >= 8 ? filled > 10 : filled == 0) << what << ": " << filled;
+  }
+  ItemTemplates.Clear();
 }
 
 TEST_F(LevelLoad, QuestTargetsOfAreaOne) {

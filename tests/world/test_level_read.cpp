@@ -2,6 +2,8 @@
 // golden minimal file, and damaged contents that stop the read.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 
 #include "core/records.h"
@@ -456,6 +458,26 @@ TEST_F(LevelRead, AreaLinesEndAtLfOrZeroAndTheEndReadsAsOneEmptyLine) {
     for (const auto& a : AreaList) names.push_back(a->name);
     EXPECT_EQ(names, c.names);
   }
+}
+
+// A list of more area lines than the level can reach (each line one byte, a
+// record of the list far more) is read up to the area of the least x a
+// position can have, the one an item placed there lies in.
+TEST_F(LevelRead, AnAreaListStopsAtTheLastAreaAPositionCanLieIn) {
+  LevelWriter w;
+  w.Int(0).Int(0).Int(0).Int(0);
+  for (int t = 1; t <= 5; ++t) w.Int(0).Str("").Int(0).Int(0).Int(0);
+  w.Int(0).Int(0);                                 // pieces, walls
+  w.Int(1).Int(26).Int(INT_MIN).Int(500).Byte(0);  // a coin at the least x
+  w.Int(0).Int(0);                                 // zones, enemies
+  w.Int(2'000'000).Int(232).Int(1024).Raw(std::string(2'500'000, '\0'));
+  ASSERT_TRUE(ReadContent(w.Signed()));
+  ASSERT_EQ(ItemTemplates.Count(), 1);
+  const int farthest = ItemTemplates.First()->Area;
+  EXPECT_GT(farthest, 1'000'000);
+  EXPECT_EQ(AreaList.Count(), farthest);
+  EXPECT_EQ(AreaList.Last()->n, farthest);
+  ClearLevelObjects();
 }
 
 }  // namespace

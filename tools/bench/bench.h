@@ -24,6 +24,25 @@ struct BenchCase {
   bool (*run)(std::vector<BenchFigure>& out);
 };
 
+// --size: how many times as large a case makes the level it builds itself.
+extern int BenchSizeFactor;
+
+// The figures of one run of the runner under --bench (routes.cpp).
+struct RunFigures {
+  double frameMedian = 0, frameP99 = 0, peakRssMib = 0;
+  double playMedian = 0, playP99 = 0;  // the frames in play in the route's own level
+  size_t playFrames = 0;
+  double startupMs = 0, startupWithoutLogosMs = 0;
+  size_t frames = 0;
+  std::string busiestArea;
+  double busiestMedian = -1, busiestP99 = 0;
+  size_t busiestFrames = 0;
+};
+
+// Read from its --bench lines; the busiest area is the costliest of those
+// in level `level` that were played for 60 frames or more.
+RunFigures ParseBench(const std::string& text, int level);
+
 // The routes case (routes.cpp).
 bool Routes(std::vector<BenchFigure>& out);
 
@@ -50,8 +69,8 @@ class BenchTempFolder {
 
 // Lays the built installation out in dir (linked) with an empty logo list:
 // its show is then kEmptyLogoShowFrames blank frames, and input scripts
-// count from its end.
-bool InstallWithoutLogos(const std::string& dir);
+// count from its end. A world folder given takes the built one's place.
+bool InstallWithoutLogos(const std::string& dir, const std::string& world = "");
 
 // Runs a program (no shell) and returns its standard output; false when it
 // could not be started or did not exit with 0.

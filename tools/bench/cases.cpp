@@ -61,8 +61,12 @@ void StartDemoWorld() {
 // ---------------------------------------------------------------------------
 // level-load: a level larger than any demo level, in a copy of the demo world.
 
-WcLevel BigLevel() {
+// At size 1 three areas of 800 walls, 133 items and 200 pieces each; size n
+// gives n times as many areas, each as full (the load's work grows with the
+// level, not with one area's crowd).
+WcLevel BigLevel(int size) {
   WcLevel lv;
+  const int areas = 3 * size;
   for (int b = 0; b < 12; ++b) {
     WcScript s;
     s.name = "block" + std::to_string(b);
@@ -74,31 +78,32 @@ WcLevel BigLevel() {
     t.coll = 1;
     t.hp = 3;
   }
-  for (int i = 0; i < 600; ++i)
-    lv.backs.push_back({.tip = 1 + i % 6, .x = -(i % 3) * 1124 + i % 900, .y = 300 + i % 400});
-  for (int i = 0; i < 2400; ++i) {
+  for (int i = 0; i < 600 * size; ++i)
+    lv.backs.push_back({.tip = 1 + i % 6, .x = -(i % areas) * 1124 + i % 900, .y = 300 + i % 400});
+  for (int i = 0; i < 2400 * size; ++i) {
     WcWall w;
     w.tip = 1 + i % 12;
-    w.x = -(i % 3) * 1124 + (i * 32) % 1000;
-    w.y = 600 + (i / 30) * 8;
+    w.x = -(i % areas) * 1124 + (i * 32) % 1000;
+    w.y = 600 + (i / (30 * size)) * 8;
     if (i % 50 == 0) {
       w.ext = 1;
       w.name = "w";
     }
     lv.walls.push_back(w);
   }
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 400 * size; ++i) {
     WcItem item;
     item.tip = i % 5 == 0 ? ITEM_PRIZE_BOX : ITEM_COIN;
-    item.x = -(i % 3) * 1124 + (i * 7) % 1000;
+    item.x = -(i % areas) * 1124 + (i * 7) % 1000;
     item.y = 400 + i % 300;
     lv.items.push_back(item);
   }
-  for (int i = 0; i < 120; ++i)
-    lv.zones.push_back({.tip = i % 2 ? ZONE_PATH : ZONE_QUEST, .x = i * 8, .y = 500, .id = i % 4});
-  for (int i = 0; i < 60; ++i)
-    lv.enemies.push_back({.tip = 1 + i % 5, .x = -(i % 3) * 1124 + i * 10, .y = 700});
-  lv.areas = {{.name = "one"}, {.name = "two"}, {.name = "three"}};
+  for (int i = 0; i < 120 * size; ++i)
+    lv.zones.push_back(
+        {.tip = i % 2 ? ZONE_PATH : ZONE_QUEST, .x = (i * 8) % 1000, .y = 500, .id = i % 4});
+  for (int i = 0; i < 60 * size; ++i)
+    lv.enemies.push_back({.tip = 1 + i % 5, .x = -(i % areas) * 1124 + (i * 10) % 1000, .y = 700});
+  for (int a = 0; a < areas; ++a) lv.areas.push_back({.name = a == 0 ? "one" : "area"});
   return lv;
 }
 
@@ -117,7 +122,8 @@ bool LevelLoad(std::vector<BenchFigure>& out) {
     fs::copy_file(world / "tile" / (std::to_string(k - 8) + ".png"),
                   world / "tile" / (std::to_string(k) + ".png"),
                   fs::copy_options::overwrite_existing, ec);
-  const Bytes level = WcLevelBytes(BigLevel());
+  const int size = BenchSizeFactor;
+  const Bytes level = WcLevelBytes(BigLevel(size));
   std::ofstream(world / "level" / "9.lvl", std::ios::binary)
       .write(reinterpret_cast<const char*>(level.data()),
              static_cast<std::streamsize>(level.size()));
@@ -126,8 +132,8 @@ bool LevelLoad(std::vector<BenchFigure>& out) {
   ChangeDirectory(tmp.Path());
   StartDemoWorld();
   LoadLevel(9);  // warm: the pictures' files are in the system's cache
-  const bool loaded = WallTemplates.Count() == 2400;
-  BenchFigure f{"level-load", "ms", {}};
+  const bool loaded = WallTemplates.Count() == 2400 * size;
+  BenchFigure f{size == 1 ? "level-load" : "level-load x" + std::to_string(size), "ms", {}};
   for (int run = 0; loaded && run < 30; ++run) {
     const Clock::time_point t0 = Clock::now();
     LoadLevel(9);
@@ -586,11 +592,69 @@ bool BusyArea(std::vector<BenchFigure>& out) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// chi-glow: the costliest moment of the Caves' Hidden Grotto, the hero glowing
+// from its chi source (the aura: two turned sprites a frame), through the
+// runner, whole frames. The installation's level 1 is the Caves with the
+// hero's start on the chi source, so he glows from the first frame on.
+
+constexpr int kChiGlowFrames = 1200;
+
+// The world folder in dir/world, from its source laid out in dir/src.
+bool LayOutChiGlowWorld(const std::string& dir) {
+  const fs::path src = fs::path(dir) / "src";
+  std::error_code ec;
+  fs::copy(fs::path(BenchSourceDir()) / "data" / "world" / "meadow", src,
+           fs::copy_options::recursive, ec);
+  std::ifstream caves(src / "levels" / "2.txt");
+  std::ofstream level1(src / "levels" / "1.txt", std::ios::trunc);
+  if (ec || !caves || !level1) return false;
+  for (std::string line; std::getline(caves, line);)
+    if (line.rfind("item start ", 0) != 0) level1 << line << "\n";
+  // The grotto is the level's last area: the chi source stands at 290 900.
+  level1 << "item start 290 880\n";
+  level1.close();
+  WcDiag d;
+  if (WcCompileWorld(src.string(), dir + "/world/meadow", d)) return true;
+  for (const std::string& e : d.errors) std::fprintf(stderr, "chi-glow: %s\n", e.c_str());
+  return false;
+}
+
+bool ChiGlowFrame(std::vector<BenchFigure>& out) {
+  BenchTempFolder world, user, install;
+  std::string text;
+  const std::string input = user.Path() + "/name.input";
+  std::ofstream(input) << ShiftInputFrames("5 type Hero\n");  // the name a first run asks for
+  if (!LayOutChiGlowWorld(world.Path()) ||
+      !InstallWithoutLogos(install.Path(), world.Path() + "/world") ||
+      !RunAndCapture(
+          {BenchHeadlessExe(), "--install", install.Path(), "--user", user.Path(), "--start",
+           "--input", input, "--frames", std::to_string(kChiGlowFrames + kEmptyLogoShowFrames),
+           "--bench", "--dump", user.Path() + "/dump.json"},
+          &text)) {
+    std::fprintf(stderr, "chi-glow: the grotto's installation or its run failed\n");
+    return false;
+  }
+  std::ifstream dumped(user.Path() + "/dump.json");
+  std::stringstream dump;
+  dump << dumped.rdbuf();
+  const RunFigures f = ParseBench(text, 1);
+  if (dump.str().find("\"ChiGlow\": 10,") == std::string::npos || f.busiestFrames == 0) {
+    std::fprintf(stderr, "chi-glow: the hero did not glow in the grotto\n");
+    return false;
+  }
+  BenchFigure figure{"chi-glow-frame", "us",           {}, true, f.busiestMedian,
+                     f.busiestP99,     f.busiestFrames};
+  out.push_back(figure);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<BenchCase>& BenchCases() {
   static const std::vector<BenchCase> cases = {
-      {"level-load", "LoadLevel of a synthetic level of 2400 walls, 400 items, 600 pieces (ms)",
+      {"level-load",
+       "LoadLevel of a synthetic level of 2400 walls, 400 items, 600 pieces, times --size (ms)",
        LevelLoad},
       {"hero-walk", "game-frame update on demo level 1, hero walking and jumping (us)", HeroWalk},
       {"script-blocks", "RunLevelScripts with 20 busy blocks of 24 lines (us a frame)",
@@ -607,6 +671,10 @@ const std::vector<BenchCase>& BenchCases() {
        "game-frame update in the Caves with 6 mover groups of 40 walls, 30 bags, rain and snow 200 "
        "(us)",
        BusyArea},
+      {"chi-glow",
+       "zalvora-headless --start with the hero glowing on the Hidden Grotto's chi source: whole "
+       "frame (us)",
+       ChiGlowFrame},
       {"routes",
        "the demo world's routes, level after level on one profile: whole frame and busiest area "
        "of each (us), peak memory, start-up to the title",

@@ -2,6 +2,8 @@
 //   zalvora-bench            runs every case
 //   zalvora-bench NAME...    runs the named cases
 //   zalvora-bench --list     names the cases
+//   --size N                 makes the cases that build their own level build
+//                            one N times as large (level-load)
 // Each figure prints as one line: name, median, 99th percentile, samples.
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +24,8 @@ std::string BenchBuildDir() {
   const char* dir = std::getenv("ZALVORA_BENCH_BUILD_DIR");
   return dir && *dir ? dir : ZALVORA_BUILD_DIR;
 }
+int BenchSizeFactor = 1;
+
 std::string BenchSourceDir() { return ZALVORA_SOURCE_DIR; }
 std::string BenchHeadlessExe() { return ZALVORA_HEADLESS_EXE; }
 
@@ -34,9 +38,10 @@ BenchTempFolder::~BenchTempFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
-bool InstallWithoutLogos(const std::string& dir) {
+bool InstallWithoutLogos(const std::string& dir, const std::string& world) {
   for (const char* part : {"world", "lang", "cup"}) {
-    const std::string from = BenchBuildDir() + "/" + part;
+    const std::string from =
+        part == std::string("world") && !world.empty() ? world : BenchBuildDir() + "/" + part;
     if (symlink(from.c_str(), (dir + "/" + part).c_str()) != 0) return false;
   }
   return mkdir((dir + "/logo").c_str(), 0755) == 0;
@@ -112,6 +117,14 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--list") == 0) {
       for (const BenchCase& c : BenchCases()) std::printf("%-14s %s\n", c.name, c.what);
       return 0;
+    }
+    if (std::strcmp(argv[i], "--size") == 0) {
+      BenchSizeFactor = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+      if (BenchSizeFactor < 1 || BenchSizeFactor > 64) {
+        std::fprintf(stderr, "zalvora-bench: --size takes a whole number from 1 to 64\n");
+        return 2;
+      }
+      continue;
     }
     const BenchCase* c = FindCase(argv[i]);
     if (!c) {

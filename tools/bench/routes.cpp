@@ -22,16 +22,52 @@ bool WriteText(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-struct RunFigures {
-  double frameMedian = 0, frameP99 = 0, peakRssMib = 0;
-  double playMedian = 0, playP99 = 0;  // the frames in play in the route's own level
-  size_t playFrames = 0;
-  double startupMs = 0, startupWithoutLogosMs = 0;
-  size_t frames = 0;
-  std::string busiestArea;
-  double busiestMedian = -1, busiestP99 = 0;
-  size_t busiestFrames = 0;
-};
+// The first frame of each event line "FRAME EVENT" in the events file.
+std::map<std::string, int> FirstEvents(const std::string& path) {
+  std::map<std::string, int> first;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos) first.emplace(line.substr(blank + 1), std::atoi(line.c_str()));
+  }
+  return first;
+}
+
+// Runs one route; false when the runner fails or the route does not show
+// its events by their frames (a figure of a route gone astray would time
+// some other play).
+bool RunRoute(const std::string& install, const std::string& user, const std::string& events,
+              const Route& r, RunFigures* out) {
+  std::string text;
+  if (!RunAndCapture(
+          {BenchHeadlessExe(), "--install", install, "--user", user, "--start", "--seed", "1",
+           "--input", r.file, "--frames", std::to_string(r.frames), "--events", events, "--bench"},
+          &text))
+    return false;
+  *out = ParseBench(text, r.level);
+  const std::map<std::string, int> seen = FirstEvents(events);
+  for (const RouteCheck& c : r.checks) {
+    auto at = seen.find(c.event);
+    if (at == seen.end() || at->second > c.by) {
+      std::fprintf(stderr, "routes: %s:%d: \"%s\" not seen by frame %d\n", r.file.c_str(), c.line,
+                   c.event.c_str(), c.by);
+      return false;
+    }
+  }
+  return out->frames > 0;
+}
+
+BenchFigure Summarised(const std::string& name, const std::string& unit, double median, double p99,
+                       size_t count) {
+  BenchFigure f{name, unit, {}, true};
+  f.median = median;
+  f.p99 = p99;
+  f.count = count;
+  return f;
+}
+
+}  // namespace
 
 // The runner's --bench lines: "frame-us median M p99 P", "area L/A frames N
 // frame-us median M p99 P", "peak-rss-mib R", ...
@@ -81,53 +117,6 @@ RunFigures ParseBench(const std::string& text, int level) {
   }
   return f;
 }
-
-// The first frame of each event line "FRAME EVENT" in the events file.
-std::map<std::string, int> FirstEvents(const std::string& path) {
-  std::map<std::string, int> first;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t blank = line.find(' ');
-    if (blank != std::string::npos) first.emplace(line.substr(blank + 1), std::atoi(line.c_str()));
-  }
-  return first;
-}
-
-// Runs one route; false when the runner fails or the route does not show
-// its events by their frames (a figure of a route gone astray would time
-// some other play).
-bool RunRoute(const std::string& install, const std::string& user, const std::string& events,
-              const Route& r, RunFigures* out) {
-  std::string text;
-  if (!RunAndCapture(
-          {BenchHeadlessExe(), "--install", install, "--user", user, "--start", "--seed", "1",
-           "--input", r.file, "--frames", std::to_string(r.frames), "--events", events, "--bench"},
-          &text))
-    return false;
-  *out = ParseBench(text, r.level);
-  const std::map<std::string, int> seen = FirstEvents(events);
-  for (const RouteCheck& c : r.checks) {
-    auto at = seen.find(c.event);
-    if (at == seen.end() || at->second > c.by) {
-      std::fprintf(stderr, "routes: %s:%d: \"%s\" not seen by frame %d\n", r.file.c_str(), c.line,
-                   c.event.c_str(), c.by);
-      return false;
-    }
-  }
-  return out->frames > 0;
-}
-
-BenchFigure Summarised(const std::string& name, const std::string& unit, double median, double p99,
-                       size_t count) {
-  BenchFigure f{name, unit, {}, true};
-  f.median = median;
-  f.p99 = p99;
-  f.count = count;
-  return f;
-}
-
-}  // namespace
 
 bool Routes(std::vector<BenchFigure>& out) {
   BenchTempFolder user, install, work;

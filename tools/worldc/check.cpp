@@ -47,8 +47,7 @@ bool ParseLevelNumber(const std::string& stem, int& n) {
   if (i >= stem.size() || (stem[i] == '0' && stem.size() > i + 1)) return false;
   for (size_t k = i; k < stem.size(); ++k)
     if (stem[k] < '0' || stem[k] > '9') return false;
-  n = std::stoi(stem);
-  return true;
+  return WcParseInt(stem, n);
 }
 
 // Width and height of a PNG from its header; false when it is no PNG.
@@ -122,8 +121,7 @@ bool PlainInt(const std::string& s, int& v) {
   if (i >= s.size()) return false;
   for (size_t k = i; k < s.size(); ++k)
     if (s[k] < '0' || s[k] > '9') return false;
-  v = std::stoi(s);
-  return true;
+  return WcParseInt(s, v);
 }
 
 struct Checker {

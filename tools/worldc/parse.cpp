@@ -66,27 +66,6 @@ bool Tokenize(const std::string& s, std::vector<Tok>& out, const Ctx& c) {
   return true;
 }
 
-bool ParseInt(const std::string& s, int& v) {
-  if (s.empty()) return false;
-  size_t i = 0;
-  bool neg = false;
-  if (s[0] == '-' || s[0] == '+') {
-    neg = s[0] == '-';
-    i = 1;
-  }
-  if (i >= s.size()) return false;
-  long long n = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    n = n * 10 + (s[i] - '0');
-    if (n > 2147483648LL) return false;
-  }
-  if (neg) n = -n;
-  if (n < INT_MIN || n > INT_MAX) return false;
-  v = static_cast<int>(n);
-  return true;
-}
-
 // The fields of one directive: positional fields take the names of `order`
 // in turn; named fields must be in `order` or `extra`.
 struct Fields {
@@ -134,7 +113,7 @@ bool GetFields(const std::vector<Tok>& toks, const std::vector<std::string>& ord
 bool IntField(const Fields& f, const std::string& k, int def, int& out, const Ctx& c) {
   out = def;
   if (!f.Has(k)) return true;
-  if (!ParseInt(f.Str(k), out)) {
+  if (!WcParseInt(f.Str(k), out)) {
     c.Err("field \"" + k + "\" is not a whole number: \"" + f.Str(k) + "\"");
     return false;
   }
@@ -162,7 +141,7 @@ bool InRange(int v, int lo, int hi, const std::string& what, const Ctx& c) {
 // A kind by number or by its name in the table.
 bool KindField(const Fields& f, bool item, int& out, const Ctx& c) {
   std::string s = f.Str("kind");
-  if (ParseInt(s, out)) {
+  if (WcParseInt(s, out)) {
     return item ? InRange(out, 1, ITEM_KIND_MAX, "item kind", c)
                 : InRange(out, 1, ZONE_KIND_MAX, "zone kind", c);
   }
@@ -221,6 +200,27 @@ int ScriptWordCount(const std::string& line) {
 }
 
 }  // namespace
+
+bool WcParseInt(const std::string& s, int& v) {
+  if (s.empty()) return false;
+  size_t i = 0;
+  bool neg = false;
+  if (s[0] == '-' || s[0] == '+') {
+    neg = s[0] == '-';
+    i = 1;
+  }
+  if (i >= s.size()) return false;
+  long long n = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    n = n * 10 + (s[i] - '0');
+    if (n > 2147483648LL) return false;
+  }
+  if (neg) n = -n;
+  if (n < INT_MIN || n > INT_MAX) return false;
+  v = static_cast<int>(n);
+  return true;
+}
 
 // A name that becomes part of a path: no folder separators, drive marks,
 // parent steps or 0 bytes (the game refuses those too).
@@ -485,14 +485,14 @@ struct LevelParser {
         return true;
       case ITEM_MAP_SIGN:
       case ITEM_TEXT_SIGN:
-        if (!ParseInt(it.name, n)) {
+        if (!WcParseInt(it.name, n)) {
           c.Err("a sign's name must be a text line number 1..30");
           return false;
         }
         return InRange(n, 1, 30, "sign text line", c);
       case ITEM_BOARD:
         if (it.name.empty() || it.name == "rating") return true;
-        if (!ParseInt(it.name, n)) {
+        if (!WcParseInt(it.name, n)) {
           c.Err("a board sign's name must be empty, \"rating\" or a line number 1..30");
           return false;
         }

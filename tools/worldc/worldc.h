@@ -153,6 +153,10 @@ const char* WcZoneKindName(int kind);
 bool WcSafeName(const std::string& s);
 bool WcSafeRelPath(const std::string& s);
 
+// A whole number in int range, an optional sign before its digits; false for
+// anything else, a number too large for an int included.
+bool WcParseInt(const std::string& s, int& v);
+
 // The area of an x coordinate, and the left edge of area n.
 int WcAreaAt(int x);
 int WcAreaLeft(int n);
