@@ -94,6 +94,19 @@ TEST(MenuLettering, AnyTwoGlyphsFitTheTightestAdvanceOfTheirFont) {
   }
 }
 
+// Lines of the shipped global text sets, read with the game's own loader.
+std::string ShippedText(int line, const char* set) {
+  const std::string savedDir = CurrentDirectory();
+  TextSections.Clear();
+  WorldTextSections.Clear();
+  EXPECT_TRUE(ChangeDirectory(std::string(ZALVORA_SOURCE_DIR) + "/data"));
+  LoadGlobalTexts();
+  std::string text = GetText(line, set);
+  TextSections.Clear();
+  ChangeDirectory(savedDir);
+  return text;
+}
+
 // A text as a screen draws it, on the 1024x768 canvas.
 struct Words {
   std::string text;
@@ -104,10 +117,13 @@ struct Words {
 
 // Texts set on one line, from the screens' own places and spacings, drawn
 // at each display size: every glyph's ink must end before the next glyph's
-// begins, the label's last letter before the number that follows it
-// included.
+// begins, and where a label is followed by its value (the resolution row),
+// at least half a glyph step of the value lies between them, so that the
+// two read as words apart.
 TEST(MenuLettering, ScreenTextsKeepTheirGlyphsApartAtEveryDisplaySize) {
   const std::vector<Ink> inks = GlyphInk(ReadBuiltin("font.png"), 32);
+  const std::string resolutionLabel = ShippedText(5, "options");
+  ASSERT_FALSE(resolutionLabel.empty());
   struct Size {
     int width, height;
   };
@@ -115,33 +131,36 @@ TEST(MenuLettering, ScreenTextsKeepTheirGlyphsApartAtEveryDisplaySize) {
     const double s = size.width / 1024.0;
     const std::string resolution = std::to_string(size.width) + " " + std::to_string(size.height);
     const std::vector<std::vector<Words>> lines = {
-        {{"RESOLUTION", 631, 18, 0.75}, {resolution, 780, 17, 0.75}},  // options
-        {{"CHANGE PLAYER", 710, 21, 1}},                               // options
-        {{"CLICK TO CHANGE PLAYER", 795, 13, 0.75}},                   // title
-        {{"HELLO, TESTER", 795, 16, 0.9}},                             // title
-        {{"ENTER YOUR NAME", 520, 18, 1}},                             // name entry
-        {{"EXIT GAME?", 535, 16, 0.8}},                                // yes/no
-        {{"PRESS A KEY", 280, 16, 0.75}},                              // capture
-        {{"MEADOW HERO", 235, 13, 0.55}},                              // high scores
-        {{"THE MEADOW", 512, 24, 1}},                                  // level caption
+        {{resolutionLabel, 631, 18, 0.75}, {resolution, 780, 17, 0.75}},  // options
+        {{"CHANGE PLAYER", 710, 21, 1}},                                  // options
+        {{"CLICK TO CHANGE PLAYER", 795, 13, 0.75}},                      // title
+        {{"HELLO, TESTER", 795, 16, 0.9}},                                // title
+        {{"ENTER YOUR NAME", 520, 18, 1}},                                // name entry
+        {{"EXIT GAME?", 535, 16, 0.8}},                                   // yes/no
+        {{"PRESS A KEY", 280, 16, 0.75}},                                 // capture
+        {{"MEADOW HERO", 235, 13, 0.55}},                                 // high scores
+        {{"THE MEADOW", 512, 24, 1}},                                     // level caption
     };
     for (const std::vector<Words>& line : lines) {
       double inkEnd = -1e9;
       std::string before;
-      for (const Words& w : line) {
+      for (size_t n = 0; n < line.size(); ++n) {
+        const Words& w = line[n];
         const int spacing = static_cast<int>(w.spacing * s);
         const double k = w.scale * s;
         const double x0 = w.x * s - static_cast<double>(w.text.size()) * spacing * 0.5;
+        double gap = n > 0 ? spacing * 0.5 : 0.0;
         for (size_t i = 0; i < w.text.size(); ++i) {
           const int g = Cell(w.text[i]);
           if (g == 0) continue;
           const double centre = x0 + static_cast<double>(i + 1) * spacing;
           const Ink& ink = inks[static_cast<size_t>(g)];
-          EXPECT_LE(inkEnd, centre - ink.left * k)
+          EXPECT_LE(inkEnd + gap, centre - ink.left * k)
               << size.width << "x" << size.height << " \"" << w.text << "\": '" << w.text[i]
               << "' runs into '" << before << "'";
           inkEnd = centre + ink.right * k;
           before = w.text[i];
+          gap = 0.0;
         }
       }
     }
@@ -155,14 +174,7 @@ TEST(MenuLettering, ScreenTextsKeepTheirGlyphsApartAtEveryDisplaySize) {
 // display size (the spacing truncated, the place rounded down as the options
 // screen does).
 TEST(MenuLettering, TheCapturePromptsStayOnTheirPlateAtEveryDisplaySize) {
-  const std::string savedDir = CurrentDirectory();
-  TextSections.Clear();
-  WorldTextSections.Clear();
-  ASSERT_TRUE(ChangeDirectory(std::string(ZALVORA_SOURCE_DIR) + "/data"));
-  LoadGlobalTexts();
-  const std::string prompts[] = {GetText(5, "other"), GetText(6, "other")};
-  TextSections.Clear();
-  ChangeDirectory(savedDir);
+  const std::string prompts[] = {ShippedText(5, "other"), ShippedText(6, "other")};
 
   const Picture plate = ReadBuiltin("bar2.png");
   const std::vector<Ink> inks = GlyphInk(ReadBuiltin("font.png"), 32);
