@@ -28,7 +28,6 @@ void ResetStartupState() {
 #define GS_ROWS "core/state_reset.inc"
 #include "core/state_tables.inc"
 #undef GS_ROWS
-  ForgetLeaderStep();
 }
 
 void ResetSlotState() {

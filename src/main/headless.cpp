@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/core_state.h"
+#include "core/kinds.h"
 #include "core/runner.h"
 #include "core/startup.h"
 #include "core/state_dump.h"
@@ -351,7 +352,7 @@ void KeepFrameTimes(Clock::time_point now) {
   gUpdateUs.push_back(MsSince(gFrameStart, drawn) * 1000.0);
   gDrawUs.push_back(MsSince(drawn, now) * 1000.0);
   gFrameUs.push_back(gUpdateUs.back() + gDrawUs.back());
-  if (ScreenMode != "game") return;
+  if (ScreenMode != MODE_GAME) return;
   gAreaFrameUs[std::to_string(Level) + "/" + std::to_string(CurrentArea)].push_back(
       gFrameUs.back());
   gLevelFrameUs[Level].push_back(gFrameUs.back());
